@@ -64,9 +64,9 @@ APPLICATIONS = [a.split("\n") for a in APPLICATIONS.strip("\n").split("\n\n")]
 BASIC = "\n".join(between(">>> Info about installed Velkor Visual Basic applications from registry:", SEP)[2:])
 BASIC = [a.split("\n") for a in BASIC.strip("\n").split("\n\n")]
 
-SURNAME = (["Hagen", "Zirn", "Bram", "Quer", "Tolk", "Wess", "Grun", "Pfann", "Knoll", "Drost", "Emm", "Fliet"],
+SURNAME = (["Hagen", "Zirn", "Bram", "Quer", "Tolk", "Wess", "Grun", "Pfann", "Knoll", "Drost", "Ebb", "Fliet", "Sander", "Wolp"],
            ["moor", "wick", "lohe", "gart", "stett", "rode", "kamp", "horst", "busch", "ried"])
-UMLAUT = (["Häg", "Zürn", "Bröm", "Größ", "Tölk", "Wäß", "Grün", "Pfänn"], ["elmoor", "wick", "löhe", "städt", "rüde"])
+UMLAUT = (["Häg", "Zürn", "Bröm", "Größ", "Tölk", "Wäß", "Grün", "Pfänn", "Preuß", "Weiß", "Kloß"], ["elmoor", "wick", "löhe", "städt", "rüde"])
 FIRST = ["Henrike", "Tilo", "Svea", "Mirko", "Anneke", "Ruven", "Gesine", "Oleander", "Wiebke", "Lorentz", "Fenja"]
 FIRST8 = ["Jörg", "Günay", "Bärbel", "Sören", "Zoë", "Renée", "Håkon", "Žofie"]
 CYRILLIC = ["Ветрогонова", "Дарья Полозьева", "Кругломостов", "Ёжикова Юлия", "Светлолужский"]
@@ -264,7 +264,7 @@ class Report:
             self.host = self.pick(["DESKTOP-", "LAPTOP-", "WIN-"]) + self.caps(7)
         self.netbios = self.host.upper()[:15]
         self.indomain = self.chance(0.55)
-        self.domain = self.pick(["%s.example", "intra.%s.example", "werk2.%s.test"]) % self.orgword.lower()
+        self.domain = self.pick(["%s.example", "%s.test", "%s.test", "intra.%s.example", "werk2.%s.test"]) % self.orgword.lower()
         self.netdomain = self.orgword.upper()[:15]
         number = r.randrange(1, 30)
         self.servers = {k: "%s%s%02d" % (self.pick(["", "srv-", "de-"]), v, number)
@@ -373,6 +373,10 @@ class Report:
                 raise Again("in a line to keep: %r" % needle)
             if n in FACTS:
                 raise Again("a word of the formats: %r" % needle)
+        owners = {}
+        for (thing, needle) in self.rows:
+            if owners.setdefault(needle.casefold(), thing) != thing:
+                raise Again("two things: %s and %s, %r" % (thing, owners[needle.casefold()], needle))
         if sum(m == "k" for _, m in self.lines) < 0.9 * len(self.lines):
             raise Again("too few lines to keep")
 
@@ -406,8 +410,12 @@ class Report:
     # --- the report
     def body(self, size):
         r, k, d, f = self.rng, self.k, self.d, self.f
+        if self.before:
+            k("Hello,", "", "please find our report below. The program stops when a large project is opened.", "")
         for text, mark in self.before:
             self.put(text, mark)
+        if self.before:
+            k("")
         ex, reg, name, edition, release, display, product, sp = self.windows
         k("############ Windows specific section ###########", lab("Windows version:"), lab("Version (major.minor.build):"),
           lab("From GetVersionEx:") + ex)
@@ -541,7 +549,7 @@ class Report:
         k(SEP, *between("Standard Bonjour: installed.", "Loaded modules/DLLs:"))
         k("Loaded modules/DLLs:")
         mods = [(m, "k") for m in ["C:\\Program Files\\Velkor\\Q9 V3\\Q9.exe"] + MODULES]
-        mods += [(m, "k") for m in r.sample(KEEP_MODULES, r.randrange(1, 4))]
+        mods += [(m, "f" if "\\Users\\%s\\" % self.user in m else "k") for m in r.sample(KEEP_MODULES, r.randrange(1, 4))]
         for m in self.mod:
             mods.insert(r.randrange(1, len(mods) + 1), m)
         for text, mark in mods:
@@ -602,6 +610,8 @@ class Report:
               "glGetString(GL_VENDOR)   = ATI Technologies Inc.", "glGetString(GL_RENDERER) = Radeon (TM) Pro WX 2100 Graphics",
               "glGetString(GL_EXTENSIONS) = " + " ".join(names[:r.randrange(10, 40)]) + " ")
         k(SEP)
+        if self.after:
+            k("")
         for text, mark in self.after:
             self.put(text, mark)
 
@@ -715,6 +725,7 @@ class Report:
 # --- the plants. A plant with chance 1 is in every report that it fits.
 def plain(R): return R.plain
 def latin(R): return R.usertype in ("plain", "umlaut", "blanks", "dotted", "equal", "contained")
+def cased(R): return latin(R) and "ß" not in R.user or R.usertype == "cyrillic"
 def net(R): return R.net
 def plainnet(R): return R.net and R.plain
 def indomain(R): return R.indomain
@@ -739,8 +750,8 @@ def _(R):
     R.userpath("", "/")
 
 
-@plant("user:ordinary-domain", "user", "an ordinary name behind a domain: DOMAIN\\a", 0.5,
-       lambda R: R.usertype == "ordinary" and R.user != "Public")
+@plant("user:ordinary-domain", "user", "an ordinary name behind a domain: DOMAIN\\a", 0.7,
+       lambda R: R.usertype == "ordinary" and R.indomain and R.user != "Public")
 def _(R):
     R.hide("user:1", "user", R.netdomain + "\\" + R.user)
     R.hide("domain:netbios", "domain", R.netdomain, "may share the alias of domain:1")
@@ -775,19 +786,25 @@ def _(R):
     R.hide("user:1", "user", R.user)
     upper = R.user.replace("i", "İ").replace("ı", "I").upper()
     lower = R.user.replace("I", "ı").replace("İ", "i").lower()
-    for form, place in ((upper, "mod"), (lower, "path"), (R.user.upper(), "lib")):
+    for form, place in ((upper, "mod"), (lower, "path"), (lower.upper(), "lib"), (lower.upper().lower(), "mod")):
         if form != R.user:
             R.hide("user:1", "user", form)
             R.into(place, "C:\\Users\\%s\\AppData\\Local\\Velkor\\q9.dll" % form)
 
 
-@plant("user:upper-case", "user", "the user's folder in capitals", 0.35, latin)
+@plant("user:upper-case", "user", "the user's folder in capitals", 0.35, cased)
 def _(R):
     R.hide("user:1", "user", R.user.upper())
     R.into(R.pick(["mod", "path"]), "C:\\USERS\\%s\\APPDATA\\LOCAL\\PROGRAMS\\TOOLS" % R.user.upper())
 
 
-@plant("user:mixed-case", "user", "the user's folder in letters of mixed case", 0.3, latin)
+@plant("user:sharp-s", "user", "a name with ß in capitals (SS)", 0.9, lambda R: R.usertype == "umlaut" and "ß" in R.user)
+def _(R):
+    R.hide("user:1", "user", R.user.upper(), "arguable")
+    R.into("mod", "C:\\USERS\\%s\\APPDATA\\LOCAL\\TOOLS\\HOOK.DLL" % R.user.upper())
+
+
+@plant("user:mixed-case", "user", "the user's folder in letters of mixed case", 0.3, cased)
 def _(R):
     mixed = "".join(c.upper() if i % 2 else c.lower() for i, c in enumerate(R.user))
     R.hide("user:1", "user", mixed)
@@ -806,8 +823,6 @@ def _(R):
 
 @plant("user:forward-slashes", "user", "the user's folder with slashes in a library path", 0.35)
 def _(R):
-    if R.usertype == "ordinary" and R.user == "Public":
-        R.user = "Public"
     R.into("lib", R.userpath("AppData/Roaming/Velkor/plugins", "/"))
 
 
@@ -859,7 +874,10 @@ def _(R):
 
 @plant("user:owner", "user", "the registered owner's full name", 0.75)
 def _(R):
-    R.ownertext = R.owner
+    if R.ownertext not in ("", "Windows User"):
+        R.into("mail", R.owner)
+    else:
+        R.ownertext = R.owner
     if R.owner == R.user:
         R.hide("user:1", "user", R.owner)
     else:
@@ -869,15 +887,20 @@ def _(R):
 @plant("user:owner-broken-letters", "user", "the registered owner with letters lost in reading", 0.5,
        lambda R: R.usertype == "umlaut")
 def _(R):
-    R.ownertext = re.sub("[^ -~]", "\ufffd", R.first + " " + R.surname)
-    R.hide("user:owner-broken", "user", R.ownertext, "may share the alias of user:1")
+    broken = re.sub("[^ -~]", "\ufffd", R.first + " " + R.surname)
+    if R.ownertext not in ("", "Windows User"):
+        R.into("mail", "From: " + broken)
+    else:
+        R.ownertext = broken
+    R.hide("user:owner-broken", "user", broken, "may share the alias of user:1")
 
 
 @plant("user:owner-part", "user", "the owner's family name in a path", 0.35, lambda R: R.usertype != "umlaut")
 def _(R):
     R.ownertext = R.first + " " + R.surname
     R.hide("user:owner" if R.owner != R.user else "user:1", "user", R.ownertext, "may share the alias of user:1")
-    R.hide("user:surname", "user", R.surname, "may share the alias of any user")
+    R.hide("user:1" if R.surname.casefold() == R.user.casefold() else "user:surname", "user", R.surname,
+           "may share the alias of any user")
     R.into(R.pick(PLACES), "D:\\Daten\\%s\\Velkor" % R.pick([R.surname, R.surname.upper(), R.surname.lower()]))
     R.into("mod", "E:\\%s\\tools\\vkview.dll" % R.surname)
 
@@ -1123,7 +1146,7 @@ def _(R):
 @plant("host:address-name", "host", "a host named by its address (ip-192-0-2-57)", 0.25, net)
 def _(R):
     name = "ip-" + R.ip4.replace(".", "-")
-    R.hide("host:address", "host", R.ip4.replace(".", "-"), "may be taken as an address")
+    R.hide("host:address", "host", name, "may be taken as an address")
     R.into(R.pick(["lib", "path", "mail"]), "\\\\%s.%s\\c$" % (name, R.domain))
     R.hide("domain:1", "domain", R.domain)
 
@@ -1309,6 +1332,7 @@ def _(R):
 def _(R):
     R.hide("ip:1", "ip", R.ip4)
     R.hide("ip:broadcast", "ip", R.v4net + "255")
+    R.hide("ip:gateway", "ip", "Gateway: " + R.v4net + "1,")
 
 
 @plant("ip:link-local", "ip", "the link-local address with its zone", 1, net)
@@ -1319,6 +1343,8 @@ def _(R):
 @plant("ip:gateways", "ip", "several gateways", 0.5, net)
 def _(R):
     R.gateways = R.pick([2, 3])
+    R.unhide("Gateway: " + R.v4net + "1,")
+    R.hide("ip:gateway", "ip", "Gateway 1: " + R.v4net + "1,")
     for n in (254, 253)[:R.gateways - 1]:
         R.hide("ip:gateway-%d" % n, "ip", R.v4net + str(n))
 
@@ -1371,7 +1397,14 @@ def v4(ident, sentence, form, p=0.22):
 v4("ip:address", "the IPv4 address in an address of the web", lambda R: pair(R.ip4, "http://%s/velkor/"))
 v4("ip:port", "the IPv4 address with a port", lambda R: pair(R.ip4, "tcp/%s:5025"))
 v4("ip:network-path", "the IPv4 address as server of a network path", lambda R: pair(R.ip4, "\\\\%s\\apps"))
-v4("ip:hyphens", "the IPv4 address with hyphens", lambda R: pair(R.ip4.replace(".", "-"), "host-%s.dyn.invalid"))
+
+
+@plant("ip:hyphens", "ip", "the IPv4 address with hyphens in a name", 0.25, net)
+def _(R):
+    R.hide("ip:hyphens", "ip", R.ip4.replace(".", "-"), "may have the alias of ip:1 or of a host")
+    R.into(R.pick(["mail", "args", "lib"]), "host-%s.dyn.invalid" % R.ip4.replace(".", "-"))
+
+
 v4("ip:reverse", "the IPv4 address as a name for reverse look-up", lambda R: pair(
     ".".join(reversed(R.ip4.split("."))), "%s.in-addr.arpa"))
 v4("ip:mapped", "the IPv4 address mapped into IPv6", lambda R: pair(R.ip4, "route/::ffff:%s"))
@@ -1391,8 +1424,9 @@ def _(R):
 def _(R):
     R.drivers.append([("   Driver Description: Intel(R) HD Graphics 4600", "k"), ("   Driver Version:     10.18.10.4252", "k"),
                       ("   Provider Name:      Intel Corporation", "k")])
-    ip = "10.18.10.%d" % R.rng.randrange(43, 99)
-    R.hide("ip:version-like", "ip", ip)
+    ip = "10.18.10.%d" % R.pick([42, R.rng.randrange(43, 99)])
+    R.hide("ip:version-like", "ip", ip + (" , 255" if ip.endswith(".42") else ""))
+    R.hide("ip:version-like-broadcast", "ip", "10.18.10.255")
     R.interfaces.append("%s , 255.255.255.0 , 10.18.10.255" % ip)
 
 
@@ -1544,7 +1578,7 @@ secret("secret:account-key", "an account's key in a connection string",
 secret("secret:option", "a password as option of a command", fixed("--password=%s", 12, "Zx#"), TEXT, 0.3)
 secret("secret:option-blank", "a password behind an option and a blank", fixed("--password %s", 12, "Yk+"), TEXT)
 secret("secret:option-slash", "a password as option with a slash", fixed("/pass:%s", 12), TEXT, 0.25)
-secret("secret:option-quoted", "a password with blanks in quotes", fixed('/password:"%s correct horse"', 8), TEXT)
+secret("secret:option-quoted", "a password with blanks in quotes", fixed('/password:"correct horse %s"', 8), TEXT)
 secret("secret:proxy", "the password of a proxy", fixed("http://proxyuser:%s@proxy.invalid:3128", 12), TEXT, 0.3, "HTTPS_PROXY")
 secret("secret:percent-coded", "a percent-coded password in an address", fixed("ftp://vk:%s%%40%%21@ftp.invalid/in", 12), TEXT)
 secret("secret:licence-key", "a licence key behind its name",
