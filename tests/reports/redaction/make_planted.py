@@ -121,7 +121,8 @@ GENERIC = {  # German descriptions of the sample in other languages
 WINDOWS = [  # GetVersionEx, registry, name, edition, release, display version, product name, service pack
     ("6.2.9200", "10.0.19045.3803", "Windows 10 Professional Edition, 64-bit", "Professional", "2009", "22H2",
      "Windows 10 Pro", ""),
-    ("6.2.9200", "10.0.22631.4317", "Windows 11 Home/Core Edition, 64-bit", "Core", "2009", "23H2", "Windows 10 Home", ""),
+    ("6.2.9200", "10.0.22631.4317", "Windows 11 Home/Core Edition, 64-bit", "Core", "2009", "23H2", "Windows 10 Home",
+     ""),
     ("6.2.9200", "10.0.17763.5206", "Windows Server 2016 Standard Edition, 64-bit", "ServerStandard", "1809", "",
      "Windows Server 2019 Standard", ""),
     ("6.2.9200", "6.3.9600", "Windows 8.1 Professional Edition, 64-bit", "Professional", "", "", "Windows 8.1 Pro", ""),
@@ -129,7 +130,8 @@ WINDOWS = [  # GetVersionEx, registry, name, edition, release, display version, 
     ("6.0.6002", "", "Windows Vista Business Edition, 64-bit", "Business", "", "", "Windows Vista (TM) Business",
      "Service Pack 2"),
 ]
-CPUS = [("Intel(R) Core(TM) i7-7700 CPU @ 3.60GHz", "GenuineIntel", "Intel64 Family 6 Model 158 Stepping 9", 3600, "9e09"),
+CPUS = [("Intel(R) Core(TM) i7-7700 CPU @ 3.60GHz", "GenuineIntel", "Intel64 Family 6 Model 158 Stepping 9", 3600,
+         "9e09"),
         ("AMD Ryzen 9 5950X 16-Core Processor", "AuthenticAMD", "AMD64 Family 25 Model 33 Stepping 0", 3400, "2100"),
         ("Intel(R) Core(TM)2 Duo CPU     E8400  @ 3.00GHz", "GenuineIntel", "EM64T Family 6 Model 23 Stepping 10",
          2992, "170a"),
@@ -150,11 +152,13 @@ LOOKALIKE = [("Intel(R) HD Graphics 4000", "10.18.10.4252", "5-19-2015", "Intel 
 KEEP_MODULES = ["C:\\Users\\Public\\Documents\\Shared Plugins\\vkcommon.dll",
                 "C:\\ProgramData\\Package Cache\\{0025DD72-A959-45B5-A0A3-7EFEB15A8050}v14.36.32532\\vc_runtime.dll",
                 "C:\\Windows\\ServiceProfiles\\LocalService\\AppData\\Local\\FontCache\\fontdrvhost.dll",
-                "C:\\Windows\\assembly\\NativeImages_v4.0.30319_64\\mscorlib\\3a7c1e0f55d27a9bd39a2f5b0f5b93b4\\mscorlib.ni.dll",
+                "C:\\Windows\\assembly\\NativeImages_v4.0.30319_64\\mscorlib\\"
+                "3a7c1e0f55d27a9bd39a2f5b0f5b93b4\\mscorlib.ni.dll",
                 "C:\\Users\\Default\\AppData\\Local\\Temp\\setuphelper.dll",
                 "\\\\?\\C:\\Windows\\System32\\kernel.appcore.dll",
                 "C:\\Program Files\\WindowsApps\\Microsoft.UI.Xaml.2.8_8.2310.30001.0_x64__8wekyb3d8bbwe\\Xaml.dll",
-                "C:\\Windows\\System32\\DriverStore\\FileRepository\\u0371082.inf_amd64_5dc984e2aef527ea\\B370874\\hk64.dll",
+                "C:\\Windows\\System32\\DriverStore\\FileRepository\\"
+                "u0371082.inf_amd64_5dc984e2aef527ea\\B370874\\hk64.dll",
                 "C:\\Program Files\\Common Files\\Microsoft Shared\\Ink\\tiptsf.dll"]
 KEEP_DEVICES = [("SCSI", "Disk&Ven_NVMe&Prod_SAMSUNG_MZVLB256", "NVMe SAMSUNG MZVLB256HAHQ-000L7",
                  "SCSI\\DiskNVMe____SAMSUNG_MZVLB256EXD7"),
@@ -162,7 +166,8 @@ KEEP_DEVICES = [("SCSI", "Disk&Ven_NVMe&Prod_SAMSUNG_MZVLB256", "NVMe SAMSUNG MZ
                  "SCSI\\CdRomHL-DT-STDVDRAM_GUD0N____LV00"),
                 ("SCSI", "Disk&Ven_NVMe&Prod_KXG60ZNV512G_TOSHIBA", "NVMe KXG60ZNV512G TOSHIBA",
                  "SCSI\\DiskNVMe____KXG60ZNV512G_TOSAGHA"),
-                ("SCSI", "Disk&Ven_ATA&Prod_CT1000MX500SSD1", "CT1000MX500SSD1", "SCSI\\DiskATA_____CT1000MX500SSD1__023"),
+                ("SCSI", "Disk&Ven_ATA&Prod_CT1000MX500SSD1", "CT1000MX500SSD1",
+                 "SCSI\\DiskATA_____CT1000MX500SSD1__023"),
                 ("IDE", "DiskST3500418AS_____________________________CC38____", "ST3500418AS ATA Device",
                  "IDE\\DiskST3500418AS_____________________________CC38____"),
                 ("IDE", "DiskHitachi_HTS545050A7E380_________________GG2OA6C0", "Hitachi HTS545050A7E380 ATA Device",
@@ -309,7 +314,8 @@ class Report:
         self.mac = ["00", "00", "5E", "00", "53", "%02X" % r.randrange(16, 256)]
         if self.chance(0.4):
             self.mac = [self.pick(["8C", "D4", "9E", "02", "F0"])] + ["%02X" % r.randrange(256) for _ in range(5)]
-        eui = [int(self.mac[0], 16) ^ 2] + [int(x, 16) for x in self.mac[1:3]] + [255, 254] + [int(x, 16) for x in self.mac[3:]]
+        eui = [int(self.mac[0], 16) ^ 2] + [int(x, 16) for x in self.mac[1:3]] + [255, 254] + [int(x,
+            16) for x in self.mac[3:]]
         self.linklocal = "fe80::" + ":".join("%x" % (eui[i] << 8 | eui[i + 1]) for i in (0, 2, 4, 6))
         if self.chance(0.7):
             self.linklocal = "fe80::" + ":".join(self.text("123456789abcdef", 1) + self.hexa(3) for _ in range(4))
@@ -444,7 +450,8 @@ class Report:
         if self.before:
             k("")
         ex, reg, name, edition, release, display, product, sp = self.windows
-        k("############ Windows specific section ###########", lab("Windows version:"), lab("Version (major.minor.build):"),
+        k("############ Windows specific section ###########", lab("Windows version:"),
+          lab("Version (major.minor.build):"),
           lab("From GetVersionEx:") + ex)
         if reg:
             k(lab("From registry:") + reg)
@@ -465,7 +472,8 @@ class Report:
           lab("Update Version:") + "11.0.1000", lab("KBNumber:") + "KB5031355", SEP)
         cpu, vendor, ident, mhz, rev = self.cpu
         n = self.pick([1, 2, 2, 4])
-        k("Processor information: ", lab("Processor architecture:") + "x64 (64bit)", lab("Number of processors:") + str(n),
+        k("Processor information: ", lab("Processor architecture:") + "x64 (64bit)",
+          lab("Number of processors:") + str(n),
           lab("Active processors:") + "Processor #0")
         k(*[" " * 28 + "Processor #%d" % i for i in range(1, n)])
         k(lab("Processor type:") + "AMD64", "Processor revision:         %d = 0x%s" % (int(rev, 16), rev),
@@ -566,37 +574,44 @@ class Report:
         k(SEP, ">> Info about 'PARALLEL PORTS' ports from registry:", ">> Info about 'SERIALCOMM' ports from registry:",
           "\\Device\\Serial0   COM1", "")
         k(SEP, "Registry quota:", lab("Used [bytes]:") + str(r.randrange(10 ** 8, 4 * 10 ** 8)),
-          lab("Allowed [bytes]:") + "4294967295", SEP, "Windows system directories", lab("System directory:") + "C:\\Windows",
+          lab("Allowed [bytes]:") + "4294967295", SEP, "Windows system directories",
+          lab("System directory:") + "C:\\Windows",
           lab("System Wow64 directory:") + "C:\\Windows\\SysWOW64", "Special Folders: ")
         roaming = self.home + "\\AppData\\Roaming"
-        folders = {"PERSONAL": self.home + "\\Documents", "PROGRAMS": roaming + "\\Microsoft\\Windows\\Start Menu\\Programs",
-                   "PROGRAM_FILES": "C:\\Program Files", "LOCAL_APPDATA": self.home + "\\AppData\\Local", "APPDATA": roaming}
+        folders = {"PERSONAL": self.home + "\\Documents",
+                   "PROGRAMS": roaming + "\\Microsoft\\Windows\\Start Menu\\Programs",
+                   "PROGRAM_FILES": "C:\\Program Files", "LOCAL_APPDATA": self.home + "\\AppData\\Local",
+                   "APPDATA": roaming}
         folders.update(self.csidl)
         for key, value in folders.items():
             self.put("CSIDL_%s    %s" % (key, value), "k" if key == "PROGRAM_FILES" else "d")
         k(SEP, *between("Standard Bonjour: installed.", "Loaded modules/DLLs:"))
         k("Loaded modules/DLLs:")
         mods = [(m, "k") for m in ["C:\\Program Files\\Velkor\\Q9 V3\\Q9.exe"] + MODULES]
-        mods += [(m, "f" if "\\Users\\%s\\" % self.user in m else "k") for m in r.sample(KEEP_MODULES, r.randrange(1, 4))]
+        mods += [(m, "f" if "\\Users\\%s\\" % self.user in m else "k") for m in r.sample(KEEP_MODULES, r.randrange(1,
+                                                                                                                   4))]
         for m in self.mod:
             mods.insert(r.randrange(1, len(mods) + 1), m)
         for text, mark in mods:
             self.put(text, mark)
         hour, day = r.randrange(7, 19), r.randrange(10, 28)
-        k(SEP, "###### System informations retrieved using Qt #######", "Local Date and Time: %d.12.2023 %02d:41:27" % (day, hour),
+        k(SEP, "###### System informations retrieved using Qt #######",
+          "Local Date and Time: %d.12.2023 %02d:41:27" % (day, hour),
           "UTC   Date and Time: %d.12.2023 %02d:41:27" % (day, hour - 1), "ActiveBias: -60 min", SEP)
         k(*between("Qt Global", "QCoreApplication:"))
         k("QCoreApplication:", lab("Application Version:") + "3.1.447", lab("Application Name:") + "Q9 V3.1",
           lab("Application DirPath:") + "C:/Program Files/Velkor/Q9 V3",
           lab("Application FilePath:") + "C:/Program Files/Velkor/Q9 V3/Q9.exe",
-          lab("Application PID:") + str(r.randrange(100, 20000)), "Organization Domain:  ", lab("Organization Name:") + "Velkor",
+          lab("Application PID:") + str(r.randrange(100, 20000)), "Organization Domain:  ",
+          lab("Organization Name:") + "Velkor",
           lab("Library Paths:") + "C:/Program Files/Velkor/Q9 V3/plugins", " " * 22 + "C:/Program Files/Velkor/Q9 V3")
         if self.chance(0.4):
             self.put(" " * 22 + "C:/Users/Public/Velkor/plugins", "f" if self.user == "Public" else "k")
         for text, mark in self.lib:
             self.put(" " * 22 + text, mark)
         lang = LANGUAGES[self.lang]
-        k(SEP, "QLocale", lab("Country:") + lang[0], lab("Language:         ") + lang[1], lab("Measuring System:") + lang[2], SEP)
+        k(SEP, "QLocale", lab("Country:") + lang[0], lab("Language:         ") + lang[1],
+          lab("Measuring System:") + lang[2], SEP)
         screens = between("QScreen (hardware)", "QScreen (Desktop)")
         k(*(screens if self.chance(0.6) else screens[:15] + [SEP]))
         k("QScreen (Desktop)")
@@ -615,7 +630,8 @@ class Report:
                 k("HomeLocation")
             self.put((label + ":").ljust(27) + value, "k" if label == "Fonts" else "d")
             k((label + " [displayName]").ljust(27) + shown)
-        k(SEP, "Qt Accessibility", "QAccessible::isActive() = %d" % r.randrange(2), SEP, "QPrinterInfo", "Available printers:")
+        k(SEP, "Qt Accessibility", "QAccessible::isActive() = %d" % r.randrange(2), SEP, "QPrinterInfo",
+          "Available printers:")
         printers = list(self.printers)
         if self.chance(0.5):
             printers.append(("Microsoft Print to PDF", "f"))
@@ -631,13 +647,15 @@ class Report:
         k(SEP, "System environemnt (QProcess::systemEnvironment()):")
         self.environment(path, dirty, ident, vendor, rev, n)
         k(SEP)
-        opengl = between("#### QGLFormat #### ", "#### Direct OpenGL calls (using QGLWidget with default QGLFormat) ####")
+        opengl = between("#### QGLFormat #### ",
+                         "#### Direct OpenGL calls (using QGLWidget with default QGLFormat) ####")
         k(*opengl)
         if self.chance(0.8):
             names = OPENGL[-1].split(" = ")[1].split()
             k("#### Direct OpenGL calls (using QGLWidget with default QGLFormat) ####",
               "glGetString(GL_VERSION)  = 4.6.14761 Compatibility Profile Context 21.10.26.02 27.20.21026.2006",
-              "glGetString(GL_VENDOR)   = ATI Technologies Inc.", "glGetString(GL_RENDERER) = Radeon (TM) Pro WX 2100 Graphics",
+              "glGetString(GL_VENDOR)   = ATI Technologies Inc.",
+              "glGetString(GL_RENDERER) = Radeon (TM) Pro WX 2100 Graphics",
               "glGetString(GL_EXTENSIONS) = " + " ".join(names[:r.randrange(10, 40)]) + " ")
         k(SEP)
         if self.after:
@@ -655,13 +673,15 @@ class Report:
         r = self.rng
         if self.chance(0.5):
             self.k("A:\\ removable media      ")
-        lines = [("fixed drive          ", "NTFS", l, m) for l, m in [self.pick([("", "k"), ("Windows", "f"), ("OS", "f")])]]
+        lines = [("fixed drive          ", "NTFS", l, m) for l, m in [self.pick([("", "k"), ("Windows", "f"), ("OS",
+                                                                                                               "f")])]]
         lines += self.drives
         letters = "CDEFGHIJKLMNOPQRSTUVWXYZ"
         for letter, (kind, fs, label, mark) in zip(letters, lines):
             total = r.randrange(300, 9000)
             self.lines.append(("%s:\\ %s%s  %s  Free: %d.%d GByte Total: %d.%d GByte " % (
-                letter, kind, fs, label, r.randrange(3, total) // 10, r.randrange(10), total // 10, r.randrange(10)), mark))
+                letter, kind, fs, label, r.randrange(3, total) // 10, r.randrange(10), total // 10, r.randrange(10)),
+                mark))
         self.k("%s:\\ CD/DVD drive         " % letters[len(lines)])
 
     def devicelines(self):
@@ -680,17 +700,20 @@ class Report:
 
     def device(self, serial, bus, key, friendly, hardware):
         d = lambda text, dirty: (text, "d" if dirty else "k")
-        self.devices.append((bus, [d(key, serial in key), ("   Device Description:  @disk.inf,%disk_devdesc%;Laufwerk", "k"),
+        self.devices.append((bus, [d(key, serial in key),
+                                   ("   Device Description:  @disk.inf,%disk_devdesc%;Laufwerk", "k"),
                                    ("   Friendly Name:       " + friendly, "d"),
                                    ("   LocationInformation: Bus Number 0, Target Id 0, LUN 0", "k"),
-                                   d("   Hardware ID:         " + hardware, serial in hardware), ("   Service:             disk", "k")]))
+                                   d("   Hardware ID:         " + hardware, serial in hardware),
+                                   ("   Service:             disk", "k")]))
 
     def interfacelines(self):
         k, d = self.k, self.d
         if self.net:
             base = self.v4net
             k(ITEM)
-            self.put(self.names[0] if self.names else "Intel(R) Ethernet Connection (5) I219-LM", "d" if self.names else "k")
+            self.put(self.names[0] if self.names else "Intel(R) Ethernet Connection (5) I219-LM",
+                     "d" if self.names else "k")
             d("Hardware address: " + ":".join(self.mac))
             k("Status: Up, Running", "Addresses: IP , netmask , broadcast")
             d(self.linklocal + "%ethernet_32769 , ffff:ffff:ffff:ffff:: , ")
@@ -738,7 +761,8 @@ class Report:
                 ("TEMP", temp, "d"), ("TMP", temp, "d"), ("USERNAME", self.user, "d"), ("USERPROFILE", self.home, "d"),
                 ("windir", "C:\\Windows", "k")]
         if self.manyenv:
-            rows += [("VK_SCHALTER_%02d" % i, self.pick(["1", "ein", "debug", "C:\\Program Files\\Java\\jdk-17", "4711"]), "f")
+            rows += [("VK_SCHALTER_%02d" % i, self.pick(["1", "ein", "debug", "C:\\Program Files\\Java\\jdk-17",
+                                                         "4711"]), "f")
                      for i in range(60 - len(rows) - len(self.env))]
         rows += self.env
         for name, value, mark in sorted(rows, key=lambda x: x[0].upper()):
@@ -758,7 +782,8 @@ def has_org(R): return bool(R.orgtext)
 PLACES = ["mod", "lib", "path"]
 
 
-@plant("user:name", "user", "the name of the user on its line, in the environment and in the paths of the profile", 1, plain)
+@plant("user:name", "user", "the name of the user on its line, in the environment and in the paths of the profile", 1,
+       plain)
 def _(R):
     R.hide("user:1", "user", R.user)
 
@@ -928,7 +953,8 @@ def _(R):
         R.into("mail", R.first + " " + R.surname)
     else:
         R.ownertext = R.first + " " + R.surname
-    R.hide("user:owner" if R.owner != R.user else "user:1", "user", R.first + " " + R.surname, "may share the alias of user:1")
+    R.hide("user:owner" if R.owner != R.user else "user:1", "user", R.first + " " + R.surname,
+           "may share the alias of user:1")
     R.hide("user:1" if R.surname.casefold() == R.user.casefold() else "user:surname", "user", R.surname,
            "may share the alias of any user")
     R.into(R.pick(PLACES), "D:\\Daten\\%s\\Velkor" % R.pick([R.surname, R.surname.upper(), R.surname.lower()]))
@@ -998,7 +1024,8 @@ def _(R):
 
 @plant("user:second", "user", "a second user of the machine", 0.35)
 def _(R):
-    other = R.pick(SURNAME[0]).lower() + R.pick(["ulf", "ilda", "erich", "ahild"]) + R.pick(["", ".adm", "-x", " junior"])
+    other = R.pick(SURNAME[0]).lower() + R.pick(["ulf", "ilda", "erich", "ahild"]) + R.pick(["", ".adm", "-x",
+                                                                                             " junior"])
     R.hide("user:second", "user", other)
     R.into("path", "C:\\Users\\%s\\AppData\\Local\\Programs\\Git\\bin" % other)
     R.into("mod", "c:\\users\\%s\\Desktop\\hook.dll" % other)
@@ -1009,7 +1036,8 @@ def _(R):
     R.into(R.pick(PLACES), "C:\\Users\\%s%s\\AppData\\Local\\Velkor" % (R.user, R.pick([".000", "." + "TEMP", "_old"])))
 
 
-@plant("user:decomposed", "user", "the name with combining marks instead of umlauts", 0.6, lambda R: R.usertype == "umlaut")
+@plant("user:decomposed", "user", "the name with combining marks instead of umlauts", 0.6,
+       lambda R: R.usertype == "umlaut")
 def _(R):
     import unicodedata
     name = unicodedata.normalize("NFD", R.user)
@@ -1066,7 +1094,8 @@ def _(R):
 
 @plant("user:punctuation", "user", "the name between marks in the text around the report", 0.25, plain)
 def _(R):
-    R.into("mail", R.pick(["Reported by <%s>.", "Account: '%s'", "(%s)", "user=%s;", "%s: it does not start", "|%s|"]) % R.user)
+    R.into("mail", R.pick(["Reported by <%s>.", "Account: '%s'", "(%s)", "user=%s;", "%s: it does not start",
+                           "|%s|"]) % R.user)
 
 
 # --- hosts
@@ -1110,7 +1139,8 @@ def _(R):
 def _(R):
     form = R.pick([R.host.lower(), R.host.swapcase(), R.host.title()])
     R.hide("host:1", "host", form)
-    R.into(R.pick(["lib", "path", "mail", "args"]), R.pick(["\\\\%s\\C$\\Tools", "http://%s:8080/status", "//%s/tools"]) % form)
+    R.into(R.pick(["lib", "path", "mail", "args"]), R.pick(["\\\\%s\\C$\\Tools", "http://%s:8080/status",
+                                                            "//%s/tools"]) % form)
 
 
 @plant("host:full-name", "host", "the host's fully qualified name", 0.4, lambda R: R.plainhost and R.indomain)
@@ -1191,7 +1221,8 @@ def _(R):
     R.env.append(("USERDOMAIN_ROAMINGPROFILE", R.netbios, "d"))
 
 
-@plant("host:in-label", "host", "the host's name as the label of a drive", 0.2, lambda R: R.plainhost and R.usertype != "equal")
+@plant("host:in-label", "host", "the host's name as the label of a drive", 0.2,
+       lambda R: R.plainhost and R.usertype != "equal")
 def _(R):
     R.drives.append(("fixed drive          ", "NTFS", R.host + "_D", "d"))
     R.hide(R.number("label"), "label", R.host + "_D")
@@ -1298,7 +1329,8 @@ def _(R):
     s = R.text("0123456789ABCDEF", 12)
     R.hide(R.number("serial"), "serial", s)
     R.device(s, "USBSTOR", "Disk&Ven_Intenso&Prod_Rainbow_Line&Rev_8.07", "Intenso Rainbow Line %s%s" % (
-        R.pick(["S/N: ", "SN:", "Serial Number: ", "serial no. ", "SerNo="]), s), "USBSTOR\\DiskIntenso_Rainbow_Line____8.07_" + s)
+        R.pick(["S/N: ", "SN:", "Serial Number: ", "serial no. ",
+                "SerNo="]), s), "USBSTOR\\DiskIntenso_Rainbow_Line____8.07_" + s)
 
 
 @plant("serial:hardware-id", "serial", "a serial number in hardware id and friendly name", 0.35)
@@ -1478,7 +1510,8 @@ def _(R):
 
 @plant("ip:like-a-version", "ip", "an address that begins as the version of a driver, which stays", 0.2, net)
 def _(R):
-    R.drivers.append([("   Driver Description: Intel(R) HD Graphics 4600", "k"), ("   Driver Version:     10.18.10.4252", "k"),
+    R.drivers.append([("   Driver Description: Intel(R) HD Graphics 4600", "k"),
+                      ("   Driver Version:     10.18.10.4252", "k"),
                       ("   Provider Name:      Intel Corporation", "k")])
     ip = "10.18.10.%d" % R.pick([42, R.rng.randrange(43, 99)])
     R.hide("ip:version-like", "ip", ip + (" , 255" if ip.endswith(".42") else ""))
@@ -1503,7 +1536,8 @@ def _(R):
 # --- printers, labels, shares, folders
 @plant("printer:room", "printer", "a printer named after its place", 0.5)
 def _(R):
-    name = R.pick(["Empfang Haus 7", "Kopierer Labor Ost", "Buchhaltung Farbe", "3rd floor west wing", "Плоттер Цех 4"]) + \
+    name = R.pick(["Empfang Haus 7", "Kopierer Labor Ost", "Buchhaltung Farbe", "3rd floor west wing",
+                   "Плоттер Цех 4"]) + \
         " " + R.caps(3)
     R.hide(R.number("printer"), "printer", name)
     R.printers.append((name, "d"))
@@ -1609,20 +1643,23 @@ def fixed(form, n, prefix="", letters=None):
 HEX = "0123456789abcdef"
 ANY = ["args", "mail", "env", "lib"]
 TEXT = ["args", "mail", "env"]
-secret("secret:address-password", "a password in an address", fixed("https://deploy:%s@packages.invalid/simple", 14, "Pw-"),
+secret("secret:address-password", "a password in an address", fixed("https://deploy:%s@packages.invalid/simple", 14,
+                                                                    "Pw-"),
        ANY + ["path"], 0.3, "PIP_INDEX")
 secret("secret:address-token", "a token as the user of an address", fixed("https://%s@git.invalid/tools.git", 32), TEXT)
 secret("secret:connection-string", "a password in a connection string",
        fixed("Server=db;Database=vk;User Id=vkapp;Password=%s;Encrypt=yes", 12, "Q!"), TEXT, 0.25, "VK_DATABASE")
 secret("secret:connection-string-short", "a password as Pwd= in a connection string",
        fixed("Driver={SQL Server};Uid=vkapp;Pwd=%s;", 12), TEXT)
-secret("secret:cloud-key-id", "a key id of a cloud", fixed("%s", 16, "AK" + "IA", "ABCDEFGHJKLMNPQRSTUVWXYZ234567"), ANY, 0.2,
+secret("secret:cloud-key-id", "a key id of a cloud", fixed("%s", 16, "AK" + "IA", "ABCDEFGHJKLMNPQRSTUVWXYZ234567"),
+       ANY, 0.2,
        "AWS_ACCESS_KEY_ID")
 secret("secret:cloud-key", "a secret key of a cloud", fixed("aws_secret_access_key=%s", 40), TEXT, 0.2)
 secret("secret:github", "a token of GitHub", fixed("%s", 36, "gh" + "p_"), ANY, 0.2, "GITHUB_TOKEN")
 secret("secret:github-fine", "a token of GitHub in the long form", fixed("%s", 59, "github" + "_pat_" + "11A"), ANY)
 secret("secret:gitlab", "a token of GitLab", fixed("%s", 20, "gl" + "pat-"), ANY + ["path"], 0.2, "CI_JOB_TOKEN")
-secret("secret:slack", "a token of Slack", fixed("%s", 30, "xo" + "xb-2", "0123456789abcdefghijkm"), ANY, 0.2, "SLACK_TOKEN")
+secret("secret:slack", "a token of Slack", fixed("%s", 30, "xo" + "xb-2", "0123456789abcdefghijkm"), ANY, 0.2,
+       "SLACK_TOKEN")
 secret("secret:google", "an API key of Google", fixed("https://maps.invalid/api/js?key=%s", 35, "AI" + "za"), ANY)
 secret("secret:bearer", "an authorisation header with a bearer", fixed("Authorization: Bearer %s", 40), TEXT, 0.25)
 secret("secret:basic", "an authorisation header with name and password", fixed("Authorization: Basic %s==", 30), TEXT)
@@ -1638,13 +1675,17 @@ secret("secret:option", "a password as option of a command", fixed("--password=%
 secret("secret:option-blank", "a password behind an option and a blank", fixed("--password %s", 12, "Yk+"), TEXT)
 secret("secret:option-slash", "a password as option with a slash", fixed("/pass:%s", 12), TEXT, 0.25)
 secret("secret:option-quoted", "a password with blanks in quotes", fixed('/password:"correct horse %s"', 8), TEXT)
-secret("secret:proxy", "the password of a proxy", fixed("http://proxyuser:%s@proxy.invalid:3128", 12), TEXT, 0.3, "HTTPS_PROXY")
-secret("secret:percent-coded", "a percent-coded password in an address", fixed("ftp://vk:%s%%40%%21@ftp.invalid/in", 12), TEXT)
+secret("secret:proxy", "the password of a proxy", fixed("http://proxyuser:%s@proxy.invalid:3128", 12), TEXT, 0.3,
+       "HTTPS_PROXY")
+secret("secret:percent-coded", "a percent-coded password in an address", fixed("ftp://vk:%s%%40%%21@ftp.invalid/in",
+                                                                               12), TEXT)
 secret("secret:licence-key", "a licence key behind its name",
-       lambda R: pair("-".join(R.caps(5) for _ in range(4)), R.pick(["--license=%s", "Licence key: %s", "LicenseKey=%s"])), TEXT)
+       lambda R: pair("-".join(R.caps(5) for _ in range(4)), R.pick(["--license=%s", "Licence key: %s",
+                                                                     "LicenseKey=%s"])), TEXT)
 secret("secret:mail-password", "a password told in the mail", fixed(R"Password: %s", 12, "Nn9-"), ["mail"], 0.25)
 secret("secret:environment", "a password in the environment", fixed("%s", 11, "Ee%"), ["env"], 0.3, "VK_PASSWORT")
-secret("secret:environment-base64", "a key in Base64 in the environment", fixed("%s=", 43), ["env"], 0.3, "VK_SIGNING_KEY")
+secret("secret:environment-base64", "a key in Base64 in the environment", fixed("%s=", 43), ["env"], 0.3,
+       "VK_SIGNING_KEY")
 
 
 @plant("secret:windows-key", "secret", "a product key of Windows", 0.3)
@@ -1667,13 +1708,15 @@ def _(R):
     thing, body = R.number("secret"), [b64(R, 64) for _ in range(R.rng.randrange(3, 7))] + [b64(R, 22) + "=="]
     for line in body:
         R.hide(thing, "secret", line)
-    block = "\n".join(["-----BEGIN " + kind + "PRIVATE " + "KEY-----"] + body + ["-----END " + kind + "PRIVATE " + "KEY-----"])
+    name = kind + "PRIVATE " + "KEY-----"
+    block = "\n".join(["-----BEGIN " + name] + body + ["-----END " + name])
     R.into(R.pick(["env", "mail"]), block, "TLS_SCHLUESSEL")
 
 
 def prepare(R):
     """What the plants change."""
-    R.productid = "%s-%s-%s-AA%s" % (R.text("0123456789", 5), R.text("0123456789", 5), R.text("0123456789", 5), R.caps(3))
+    R.productid = "%s-%s-%s-AA%s" % (R.text("0123456789", 5), R.text("0123456789", 5), R.text("0123456789", 5),
+                                     R.caps(3))
     R.ownertext = "" if R.chance(0.5) else "Windows User"
     R.orgtext = R.org if R.usertype == "contained" or R.chance(0.75) else ""
     R.v6used, R.gateways, R.wins, R.more_macs = False, 1, 0, []
