@@ -64,9 +64,11 @@ APPLICATIONS = [a.split("\n") for a in APPLICATIONS.strip("\n").split("\n\n")]
 BASIC = "\n".join(between(">>> Info about installed Velkor Visual Basic applications from registry:", SEP)[2:])
 BASIC = [a.split("\n") for a in BASIC.strip("\n").split("\n\n")]
 
-SURNAME = (["Hagen", "Zirn", "Bram", "Quer", "Tolk", "Wess", "Grun", "Pfann", "Knoll", "Drost", "Emm", "Fliet"],
+SURNAME = (["Hagen", "Zirn", "Bram", "Quer", "Tolk", "Wess", "Grun", "Pfann", "Knoll", "Drost", "Ebb",
+            "Fliet", "Sander", "Wolp"],
            ["moor", "wick", "lohe", "gart", "stett", "rode", "kamp", "horst", "busch", "ried"])
-UMLAUT = (["Häg", "Zürn", "Bröm", "Größ", "Tölk", "Wäß", "Grün", "Pfänn"], ["elmoor", "wick", "löhe", "städt", "rüde"])
+UMLAUT = (["Häg", "Zürn", "Bröm", "Größ", "Tölk", "Wäß", "Grün", "Pfänn", "Preuß", "Weiß", "Kloß"],
+          ["elmoor", "wick", "löhe", "städt", "rüde"])
 FIRST = ["Henrike", "Tilo", "Svea", "Mirko", "Anneke", "Ruven", "Gesine", "Oleander", "Wiebke", "Lorentz", "Fenja"]
 FIRST8 = ["Jörg", "Günay", "Bärbel", "Sören", "Zoë", "Renée", "Håkon", "Žofie"]
 CYRILLIC = ["Ветрогонова", "Дарья Полозьева", "Кругломостов", "Ёжикова Юлия", "Светлолужский"]
@@ -119,7 +121,8 @@ GENERIC = {  # German descriptions of the sample in other languages
 WINDOWS = [  # GetVersionEx, registry, name, edition, release, display version, product name, service pack
     ("6.2.9200", "10.0.19045.3803", "Windows 10 Professional Edition, 64-bit", "Professional", "2009", "22H2",
      "Windows 10 Pro", ""),
-    ("6.2.9200", "10.0.22631.4317", "Windows 11 Home/Core Edition, 64-bit", "Core", "2009", "23H2", "Windows 10 Home", ""),
+    ("6.2.9200", "10.0.22631.4317", "Windows 11 Home/Core Edition, 64-bit", "Core", "2009", "23H2", "Windows 10 Home",
+     ""),
     ("6.2.9200", "10.0.17763.5206", "Windows Server 2016 Standard Edition, 64-bit", "ServerStandard", "1809", "",
      "Windows Server 2019 Standard", ""),
     ("6.2.9200", "6.3.9600", "Windows 8.1 Professional Edition, 64-bit", "Professional", "", "", "Windows 8.1 Pro", ""),
@@ -127,7 +130,8 @@ WINDOWS = [  # GetVersionEx, registry, name, edition, release, display version, 
     ("6.0.6002", "", "Windows Vista Business Edition, 64-bit", "Business", "", "", "Windows Vista (TM) Business",
      "Service Pack 2"),
 ]
-CPUS = [("Intel(R) Core(TM) i7-7700 CPU @ 3.60GHz", "GenuineIntel", "Intel64 Family 6 Model 158 Stepping 9", 3600, "9e09"),
+CPUS = [("Intel(R) Core(TM) i7-7700 CPU @ 3.60GHz", "GenuineIntel", "Intel64 Family 6 Model 158 Stepping 9", 3600,
+         "9e09"),
         ("AMD Ryzen 9 5950X 16-Core Processor", "AuthenticAMD", "AMD64 Family 25 Model 33 Stepping 0", 3400, "2100"),
         ("Intel(R) Core(TM)2 Duo CPU     E8400  @ 3.00GHz", "GenuineIntel", "EM64T Family 6 Model 23 Stepping 10",
          2992, "170a"),
@@ -148,8 +152,28 @@ LOOKALIKE = [("Intel(R) HD Graphics 4000", "10.18.10.4252", "5-19-2015", "Intel 
 KEEP_MODULES = ["C:\\Users\\Public\\Documents\\Shared Plugins\\vkcommon.dll",
                 "C:\\ProgramData\\Package Cache\\{0025DD72-A959-45B5-A0A3-7EFEB15A8050}v14.36.32532\\vc_runtime.dll",
                 "C:\\Windows\\ServiceProfiles\\LocalService\\AppData\\Local\\FontCache\\fontdrvhost.dll",
-                "C:\\Windows\\assembly\\NativeImages_v4.0.30319_64\\mscorlib\\3a7c1e0f55d27a9bd39a2f5b0f5b93b4\\mscorlib.ni.dll",
-                "C:\\Users\\Default\\AppData\\Local\\Temp\\setuphelper.dll"]
+                "C:\\Windows\\assembly\\NativeImages_v4.0.30319_64\\mscorlib\\"
+                "3a7c1e0f55d27a9bd39a2f5b0f5b93b4\\mscorlib.ni.dll",
+                "C:\\Users\\Default\\AppData\\Local\\Temp\\setuphelper.dll",
+                "\\\\?\\C:\\Windows\\System32\\kernel.appcore.dll",
+                "C:\\Program Files\\WindowsApps\\Microsoft.UI.Xaml.2.8_8.2310.30001.0_x64__8wekyb3d8bbwe\\Xaml.dll",
+                "C:\\Windows\\System32\\DriverStore\\FileRepository\\"
+                "u0371082.inf_amd64_5dc984e2aef527ea\\B370874\\hk64.dll",
+                "C:\\Program Files\\Common Files\\Microsoft Shared\\Ink\\tiptsf.dll"]
+KEEP_DEVICES = [("SCSI", "Disk&Ven_NVMe&Prod_SAMSUNG_MZVLB256", "NVMe SAMSUNG MZVLB256HAHQ-000L7",
+                 "SCSI\\DiskNVMe____SAMSUNG_MZVLB256EXD7"),
+                ("SCSI", "CdRom&Ven_HL-DT-ST&Prod_DVDRAM_GUD0N", "HL-DT-ST DVDRAM GUD0N",
+                 "SCSI\\CdRomHL-DT-STDVDRAM_GUD0N____LV00"),
+                ("SCSI", "Disk&Ven_NVMe&Prod_KXG60ZNV512G_TOSHIBA", "NVMe KXG60ZNV512G TOSHIBA",
+                 "SCSI\\DiskNVMe____KXG60ZNV512G_TOSAGHA"),
+                ("SCSI", "Disk&Ven_ATA&Prod_CT1000MX500SSD1", "CT1000MX500SSD1",
+                 "SCSI\\DiskATA_____CT1000MX500SSD1__023"),
+                ("IDE", "DiskST3500418AS_____________________________CC38____", "ST3500418AS ATA Device",
+                 "IDE\\DiskST3500418AS_____________________________CC38____"),
+                ("IDE", "DiskHitachi_HTS545050A7E380_________________GG2OA6C0", "Hitachi HTS545050A7E380 ATA Device",
+                 "IDE\\DiskHitachi_HTS545050A7E380_________________GG2OA6C0"),
+                ("USBSTOR", "Disk&Ven_SanDisk&Prod_Ultra&Rev_1.00", "SanDisk Ultra USB Device",
+                 "USBSTOR\\DiskSanDisk_Ultra___________1.00")]
 
 
 class Again(Exception):
@@ -213,7 +237,8 @@ class Report:
         last = re.search(r"[^\\\\/= :@]*$", needle).group().casefold()
         if last and any(k.startswith(last) for k in KINDS):
             return
-        self.rows.setdefault((thing, needle), (kind, self.current + (": " + note if note else "")))
+        plants, text = self.rows.get((thing, needle), (kind, [], ""))[1:]
+        self.rows[thing, needle] = kind, plants + [self.current] * (self.current not in plants), text or note
 
     # --- who and where
     def identities(self):
@@ -264,7 +289,8 @@ class Report:
             self.host = self.pick(["DESKTOP-", "LAPTOP-", "WIN-"]) + self.caps(7)
         self.netbios = self.host.upper()[:15]
         self.indomain = self.chance(0.55)
-        self.domain = self.pick(["%s.example", "intra.%s.example", "werk2.%s.test"]) % self.orgword.lower()
+        self.domain = self.pick(["%s.example", "%s.test", "%s.test", "intra.%s.example", "werk2.%s.test"])
+        self.domain = self.domain % self.orgword.lower()
         self.netdomain = self.orgword.upper()[:15]
         number = r.randrange(1, 30)
         self.servers = {k: "%s%s%02d" % (self.pick(["", "srv-", "de-"]), v, number)
@@ -288,7 +314,11 @@ class Report:
         self.mac = ["00", "00", "5E", "00", "53", "%02X" % r.randrange(16, 256)]
         if self.chance(0.4):
             self.mac = [self.pick(["8C", "D4", "9E", "02", "F0"])] + ["%02X" % r.randrange(256) for _ in range(5)]
-        self.linklocal = "fe80::" + ":".join(self.text("123456789abcdef", 1) + self.hexa(3) for _ in range(4))
+        eui = [int(self.mac[0], 16) ^ 2] + [int(x, 16) for x in self.mac[1:3]] + [255, 254] + [int(x,
+            16) for x in self.mac[3:]]
+        self.linklocal = "fe80::" + ":".join("%x" % (eui[i] << 8 | eui[i + 1]) for i in (0, 2, 4, 6))
+        if self.chance(0.7):
+            self.linklocal = "fe80::" + ":".join(self.text("123456789abcdef", 1) + self.hexa(3) for _ in range(4))
 
     def unhide(self, needle):
         self.rows = {k: v for k, v in self.rows.items() if k[1] != needle}
@@ -310,7 +340,8 @@ class Report:
         elif where == "after":
             self.after.append((text, "d"))
         elif where == "env":
-            self.env.append((name or "VK_" + self.pick(["ZIEL", "QUELLE", "EXTRA", "CONFIG"]) + str(len(self.env)), text, "d"))
+            name = name or "VK_" + self.pick(["ZIEL", "QUELLE", "EXTRA", "CONFIG"]) + str(len(self.env))
+            self.env.append((name, text, "d"))
         else:
             getattr(self, where).append((text, "d"))
 
@@ -322,9 +353,9 @@ class Report:
         self.rng.shuffle(rest)
         chosen = [x for x in rest if self.chance(x[3])]
         more = [x for x in rest if x not in chosen]
-        while len(self.kinds) + len(chosen) < 27 and more:
+        while len(self.kinds) + len(chosen) < 28 and more:
             chosen.append(more.pop())
-        for x in chosen[:32]:
+        for x in chosen[:24]:
             self.run(x[0], x[5])
         if len(self.kinds) < 25:
             raise Again("few plants")
@@ -352,7 +383,7 @@ class Report:
             self.lines.append((line, mark))
 
     def assemble(self):
-        for size in (90, 130, 180, 240, 320):
+        for size in (40, 60, 80, 100, 120, 140, 160, 180, 210, 240, 280, 320):
             self.rng_state = self.rng.getstate()
             self.lines = []
             self.body(size)
@@ -373,6 +404,10 @@ class Report:
                 raise Again("in a line to keep: %r" % needle)
             if n in FACTS:
                 raise Again("a word of the formats: %r" % needle)
+        owners = {}
+        for (thing, needle) in self.rows:
+            if owners.setdefault(needle.casefold(), thing) != thing:
+                raise Again("two things: %s and %s, %r" % (thing, owners[needle.casefold()], needle))
         if sum(m == "k" for _, m in self.lines) < 0.9 * len(self.lines):
             raise Again("too few lines to keep")
 
@@ -397,7 +432,8 @@ class Report:
         esc = lambda s: s.replace("\\", "\\\\").replace("\t", "\\t").replace("\n", "\\n")
         with open(name + ".tsv", "w", encoding="utf-8", newline="\n") as f:
             f.write("statement\tthing or line\tkind\tneedle\tnote\n")
-            for (thing, needle), (kind, note) in sorted(self.rows.items()):
+            for (thing, needle), (kind, plants, note) in sorted(self.rows.items()):
+                note = "; ".join([" ".join(plants), note]).rstrip("; ")
                 f.write("hidden\t%s\t%s\t%s\t%s\n" % (thing, kind, esc(needle), note))
             for i, (_, m) in enumerate(self.lines):
                 if m == "k":
@@ -406,10 +442,16 @@ class Report:
     # --- the report
     def body(self, size):
         r, k, d, f = self.rng, self.k, self.d, self.f
+        if self.before:
+            k("Hello,", "", "please find our report below. The program stops when a large project is opened.",
+              "The addresses http://127.0.0.1:8080/ and http://localhost/ answer, [::1] does not.", "")
         for text, mark in self.before:
             self.put(text, mark)
+        if self.before:
+            k("")
         ex, reg, name, edition, release, display, product, sp = self.windows
-        k("############ Windows specific section ###########", lab("Windows version:"), lab("Version (major.minor.build):"),
+        k("############ Windows specific section ###########", lab("Windows version:"),
+          lab("Version (major.minor.build):"),
           lab("From GetVersionEx:") + ex)
         if reg:
             k(lab("From registry:") + reg)
@@ -421,7 +463,7 @@ class Report:
         if display:
             k(lab("DisplayVersion:") + display)
         k("PathName:               C:\\Windows", lab("ProductName:            ")[:24] + product)
-        d(lab("RegisteredOwner:") + self.ownertext)
+        d(lab("RegisteredOwner:") + self.ownertext) if self.ownertext else k(lab("RegisteredOwner:"))
         d("RegisteredOrganization: " + self.orgtext) if self.orgtext else k("RegisteredOrganization: ")
         if sp:
             k(lab("CSDVersion:") + sp, "CSDBuildNumber:         1130")
@@ -430,7 +472,8 @@ class Report:
           lab("Update Version:") + "11.0.1000", lab("KBNumber:") + "KB5031355", SEP)
         cpu, vendor, ident, mhz, rev = self.cpu
         n = self.pick([1, 2, 2, 4])
-        k("Processor information: ", lab("Processor architecture:") + "x64 (64bit)", lab("Number of processors:") + str(n),
+        k("Processor information: ", lab("Processor architecture:") + "x64 (64bit)",
+          lab("Number of processors:") + str(n),
           lab("Active processors:") + "Processor #0")
         k(*[" " * 28 + "Processor #%d" % i for i in range(1, n)])
         k(lab("Processor type:") + "AMD64", "Processor revision:         %d = 0x%s" % (int(rev, 16), rev),
@@ -473,8 +516,9 @@ class Report:
         for i, (title, drivers) in enumerate(classes):
             blocks = [x for x in drivers if left > 0 and self.chance(0.8)]
             left -= len(blocks)
-            while blocks and size > 90 and len(blocks) < size // 18:
+            while blocks and left > 0 and size > 80 and len(blocks) < size // 16:
                 blocks = blocks + [self.pick(drivers)]
+                left -= 1
             marked = [[(l, "k") for l in b] for b in blocks]
             if title == "Net:":
                 for desc, ver, date, prov, dev, inf, sec in extra:
@@ -530,35 +574,44 @@ class Report:
         k(SEP, ">> Info about 'PARALLEL PORTS' ports from registry:", ">> Info about 'SERIALCOMM' ports from registry:",
           "\\Device\\Serial0   COM1", "")
         k(SEP, "Registry quota:", lab("Used [bytes]:") + str(r.randrange(10 ** 8, 4 * 10 ** 8)),
-          lab("Allowed [bytes]:") + "4294967295", SEP, "Windows system directories", lab("System directory:") + "C:\\Windows",
+          lab("Allowed [bytes]:") + "4294967295", SEP, "Windows system directories",
+          lab("System directory:") + "C:\\Windows",
           lab("System Wow64 directory:") + "C:\\Windows\\SysWOW64", "Special Folders: ")
         roaming = self.home + "\\AppData\\Roaming"
-        folders = {"PERSONAL": self.home + "\\Documents", "PROGRAMS": roaming + "\\Microsoft\\Windows\\Start Menu\\Programs",
-                   "PROGRAM_FILES": "C:\\Program Files", "LOCAL_APPDATA": self.home + "\\AppData\\Local", "APPDATA": roaming}
+        folders = {"PERSONAL": self.home + "\\Documents",
+                   "PROGRAMS": roaming + "\\Microsoft\\Windows\\Start Menu\\Programs",
+                   "PROGRAM_FILES": "C:\\Program Files", "LOCAL_APPDATA": self.home + "\\AppData\\Local",
+                   "APPDATA": roaming}
         folders.update(self.csidl)
         for key, value in folders.items():
             self.put("CSIDL_%s    %s" % (key, value), "k" if key == "PROGRAM_FILES" else "d")
         k(SEP, *between("Standard Bonjour: installed.", "Loaded modules/DLLs:"))
         k("Loaded modules/DLLs:")
         mods = [(m, "k") for m in ["C:\\Program Files\\Velkor\\Q9 V3\\Q9.exe"] + MODULES]
-        mods += [(m, "k") for m in r.sample(KEEP_MODULES, r.randrange(1, 4))]
+        mods += [(m, "f" if "\\Users\\%s\\" % self.user in m else "k") for m in r.sample(KEEP_MODULES, r.randrange(1,
+                                                                                                                   4))]
         for m in self.mod:
             mods.insert(r.randrange(1, len(mods) + 1), m)
         for text, mark in mods:
             self.put(text, mark)
         hour, day = r.randrange(7, 19), r.randrange(10, 28)
-        k(SEP, "###### System informations retrieved using Qt #######", "Local Date and Time: %d.12.2023 %02d:41:27" % (day, hour),
+        k(SEP, "###### System informations retrieved using Qt #######",
+          "Local Date and Time: %d.12.2023 %02d:41:27" % (day, hour),
           "UTC   Date and Time: %d.12.2023 %02d:41:27" % (day, hour - 1), "ActiveBias: -60 min", SEP)
         k(*between("Qt Global", "QCoreApplication:"))
         k("QCoreApplication:", lab("Application Version:") + "3.1.447", lab("Application Name:") + "Q9 V3.1",
           lab("Application DirPath:") + "C:/Program Files/Velkor/Q9 V3",
           lab("Application FilePath:") + "C:/Program Files/Velkor/Q9 V3/Q9.exe",
-          lab("Application PID:") + str(r.randrange(100, 20000)), "Organization Domain:  ", lab("Organization Name:") + "Velkor",
+          lab("Application PID:") + str(r.randrange(100, 20000)), "Organization Domain:  ",
+          lab("Organization Name:") + "Velkor",
           lab("Library Paths:") + "C:/Program Files/Velkor/Q9 V3/plugins", " " * 22 + "C:/Program Files/Velkor/Q9 V3")
+        if self.chance(0.4):
+            self.put(" " * 22 + "C:/Users/Public/Velkor/plugins", "f" if self.user == "Public" else "k")
         for text, mark in self.lib:
             self.put(" " * 22 + text, mark)
         lang = LANGUAGES[self.lang]
-        k(SEP, "QLocale", lab("Country:") + lang[0], lab("Language:         ") + lang[1], lab("Measuring System:") + lang[2], SEP)
+        k(SEP, "QLocale", lab("Country:") + lang[0], lab("Language:         ") + lang[1],
+          lab("Measuring System:") + lang[2], SEP)
         screens = between("QScreen (hardware)", "QScreen (Desktop)")
         k(*(screens if self.chance(0.6) else screens[:15] + [SEP]))
         k("QScreen (Desktop)")
@@ -577,7 +630,8 @@ class Report:
                 k("HomeLocation")
             self.put((label + ":").ljust(27) + value, "k" if label == "Fonts" else "d")
             k((label + " [displayName]").ljust(27) + shown)
-        k(SEP, "Qt Accessibility", "QAccessible::isActive() = %d" % r.randrange(2), SEP, "QPrinterInfo", "Available printers:")
+        k(SEP, "Qt Accessibility", "QAccessible::isActive() = %d" % r.randrange(2), SEP, "QPrinterInfo",
+          "Available printers:")
         printers = list(self.printers)
         if self.chance(0.5):
             printers.append(("Microsoft Print to PDF", "f"))
@@ -593,15 +647,19 @@ class Report:
         k(SEP, "System environemnt (QProcess::systemEnvironment()):")
         self.environment(path, dirty, ident, vendor, rev, n)
         k(SEP)
-        opengl = between("#### QGLFormat #### ", "#### Direct OpenGL calls (using QGLWidget with default QGLFormat) ####")
+        opengl = between("#### QGLFormat #### ",
+                         "#### Direct OpenGL calls (using QGLWidget with default QGLFormat) ####")
         k(*opengl)
         if self.chance(0.8):
             names = OPENGL[-1].split(" = ")[1].split()
             k("#### Direct OpenGL calls (using QGLWidget with default QGLFormat) ####",
               "glGetString(GL_VERSION)  = 4.6.14761 Compatibility Profile Context 21.10.26.02 27.20.21026.2006",
-              "glGetString(GL_VENDOR)   = ATI Technologies Inc.", "glGetString(GL_RENDERER) = Radeon (TM) Pro WX 2100 Graphics",
+              "glGetString(GL_VENDOR)   = ATI Technologies Inc.",
+              "glGetString(GL_RENDERER) = Radeon (TM) Pro WX 2100 Graphics",
               "glGetString(GL_EXTENSIONS) = " + " ".join(names[:r.randrange(10, 40)]) + " ")
         k(SEP)
+        if self.after:
+            k("")
         for text, mark in self.after:
             self.put(text, mark)
 
@@ -615,27 +673,22 @@ class Report:
         r = self.rng
         if self.chance(0.5):
             self.k("A:\\ removable media      ")
-        lines = [("fixed drive          ", "NTFS", l, m) for l, m in [self.pick([("", "k"), ("Windows", "f"), ("OS", "f")])]]
+        lines = [("fixed drive          ", "NTFS", l, m) for l, m in [self.pick([("", "k"), ("Windows", "f"), ("OS",
+                                                                                                               "f")])]]
         lines += self.drives
         letters = "CDEFGHIJKLMNOPQRSTUVWXYZ"
         for letter, (kind, fs, label, mark) in zip(letters, lines):
             total = r.randrange(300, 9000)
             self.lines.append(("%s:\\ %s%s  %s  Free: %d.%d GByte Total: %d.%d GByte " % (
-                letter, kind, fs, label, r.randrange(3, total) // 10, r.randrange(10), total // 10, r.randrange(10)), mark))
+                letter, kind, fs, label, r.randrange(3, total) // 10, r.randrange(10), total // 10, r.randrange(10)),
+                mark))
         self.k("%s:\\ CD/DVD drive         " % letters[len(lines)])
 
     def devicelines(self):
-        neutral = [("SCSI", "Disk&Ven_NVMe&Prod_SAMSUNG_MZVLB256", "NVMe SAMSUNG MZVLB256HAHQ-000L7",
-                    "SCSI\\DiskNVMe____SAMSUNG_MZVLB256EXD7"),
-                   ("SCSI", "CdRom&Ven_HL-DT-ST&Prod_DVDRAM_GUD0N", "HL-DT-ST DVDRAM GUD0N",
-                    "SCSI\\CdRomHL-DT-STDVDRAM_GUD0N____LV00"),
-                   ("IDE", "DiskST3500418AS_____________________________CC38____", "ST3500418AS ATA Device",
-                    "IDE\\DiskST3500418AS_____________________________CC38____"),
-                   ("USBSTOR", "Disk&Ven_SanDisk&Prod_Ultra&Rev_1.00", "SanDisk Ultra USB Device",
-                    "USBSTOR\\DiskSanDisk_Ultra___________1.00")]
         rows = [(bus, [(key, "k"), ("   Device Description:  @disk.inf,%disk_devdesc%;Laufwerk", "k"),
                        ("   Friendly Name:       " + friendly, "k"), ("   Hardware ID:         " + hardware, "k"),
-                       ("   Service:             disk", "k")]) for bus, key, friendly, hardware in neutral if self.chance(0.6)]
+                       ("   Service:             disk", "k")]) for bus, key, friendly, hardware in
+                KEEP_DEVICES if self.chance(0.4)]
         rows += self.devices
         for bus in ("FDC", "IDE", "SCSI", "USBSTOR"):
             self.k(">>> Info about '%s' disk devices from registry:" % bus)
@@ -645,19 +698,22 @@ class Report:
                         self.lines.append((text, mark))
                     self.k("", "")
 
-    def device(self, bus, key, friendly, hardware, keydirty=False):
+    def device(self, serial, bus, key, friendly, hardware):
         d = lambda text, dirty: (text, "d" if dirty else "k")
-        self.devices.append((bus, [d(key, keydirty), ("   Device Description:  @disk.inf,%disk_devdesc%;Laufwerk", "k"),
+        self.devices.append((bus, [d(key, serial in key),
+                                   ("   Device Description:  @disk.inf,%disk_devdesc%;Laufwerk", "k"),
                                    ("   Friendly Name:       " + friendly, "d"),
                                    ("   LocationInformation: Bus Number 0, Target Id 0, LUN 0", "k"),
-                                   ("   Hardware ID:         " + hardware, "d"), ("   Service:             disk", "k")]))
+                                   d("   Hardware ID:         " + hardware, serial in hardware),
+                                   ("   Service:             disk", "k")]))
 
     def interfacelines(self):
         k, d = self.k, self.d
         if self.net:
             base = self.v4net
             k(ITEM)
-            self.put(self.names[0] if self.names else "Intel(R) Ethernet Connection (5) I219-LM", "d" if self.names else "k")
+            self.put(" ".join(self.names) or "Intel(R) Ethernet Connection (5) I219-LM",
+                     "d" if self.names else "k")
             d("Hardware address: " + ":".join(self.mac))
             k("Status: Up, Running", "Addresses: IP , netmask , broadcast")
             d(self.linklocal + "%ethernet_32769 , ffff:ffff:ffff:ffff:: , ")
@@ -705,7 +761,8 @@ class Report:
                 ("TEMP", temp, "d"), ("TMP", temp, "d"), ("USERNAME", self.user, "d"), ("USERPROFILE", self.home, "d"),
                 ("windir", "C:\\Windows", "k")]
         if self.manyenv:
-            rows += [("VK_SCHALTER_%02d" % i, self.pick(["1", "ein", "debug", "C:\\Program Files\\Java\\jdk-17", "4711"]), "f")
+            rows += [("VK_SCHALTER_%02d" % i, self.pick(["1", "ein", "debug", "C:\\Program Files\\Java\\jdk-17",
+                                                         "4711"]), "f")
                      for i in range(60 - len(rows) - len(self.env))]
         rows += self.env
         for name, value, mark in sorted(rows, key=lambda x: x[0].upper()):
@@ -715,6 +772,7 @@ class Report:
 # --- the plants. A plant with chance 1 is in every report that it fits.
 def plain(R): return R.plain
 def latin(R): return R.usertype in ("plain", "umlaut", "blanks", "dotted", "equal", "contained")
+def cased(R): return latin(R) and "ß" not in R.user or R.usertype == "cyrillic"
 def net(R): return R.net
 def plainnet(R): return R.net and R.plain
 def indomain(R): return R.indomain
@@ -724,7 +782,8 @@ def has_org(R): return bool(R.orgtext)
 PLACES = ["mod", "lib", "path"]
 
 
-@plant("user:name", "user", "the name of the user on its line, in the environment and in the paths of the profile", 1, plain)
+@plant("user:name", "user", "the name of the user on its line, in the environment and in the paths of the profile", 1,
+       plain)
 def _(R):
     R.hide("user:1", "user", R.user)
 
@@ -735,12 +794,15 @@ def _(R):
     R.hide("user:1", "user", "User name:" + " " * 20 + R.user)
     if len(R.user) > 1 and R.user != "Public":
         R.hide("user:1", "user", "USERNAME=" + R.user)
-    R.userpath("")
-    R.userpath("", "/")
+    if R.user != "Public":
+        R.hide("user:1", "user", "HOMEPATH = \\Users\\" + R.user)
+        R.hide("user:1", "user", "Home:".ljust(27) + "C:/Users/" + R.user)
+        R.userpath("")
+        R.userpath("", "/")
 
 
-@plant("user:ordinary-domain", "user", "an ordinary name behind a domain: DOMAIN\\a", 0.5,
-       lambda R: R.usertype == "ordinary" and R.user != "Public")
+@plant("user:ordinary-domain", "user", "an ordinary name behind a domain: DOMAIN\\a", 0.7,
+       lambda R: R.usertype == "ordinary" and R.indomain and R.user != "Public")
 def _(R):
     R.hide("user:1", "user", R.netdomain + "\\" + R.user)
     R.hide("domain:netbios", "domain", R.netdomain, "may share the alias of domain:1")
@@ -775,19 +837,25 @@ def _(R):
     R.hide("user:1", "user", R.user)
     upper = R.user.replace("i", "İ").replace("ı", "I").upper()
     lower = R.user.replace("I", "ı").replace("İ", "i").lower()
-    for form, place in ((upper, "mod"), (lower, "path"), (R.user.upper(), "lib")):
+    for form, place in ((upper, "mod"), (lower, "path"), (lower.upper(), "lib"), (lower.upper().lower(), "mod")):
         if form != R.user:
             R.hide("user:1", "user", form)
             R.into(place, "C:\\Users\\%s\\AppData\\Local\\Velkor\\q9.dll" % form)
 
 
-@plant("user:upper-case", "user", "the user's folder in capitals", 0.35, latin)
+@plant("user:upper-case", "user", "the user's folder in capitals", 0.35, cased)
 def _(R):
     R.hide("user:1", "user", R.user.upper())
     R.into(R.pick(["mod", "path"]), "C:\\USERS\\%s\\APPDATA\\LOCAL\\PROGRAMS\\TOOLS" % R.user.upper())
 
 
-@plant("user:mixed-case", "user", "the user's folder in letters of mixed case", 0.3, latin)
+@plant("user:sharp-s", "user", "a name with ß in capitals (SS)", 0.9, lambda R: R.usertype == "umlaut" and "ß" in R.user)
+def _(R):
+    R.hide("user:1", "user", R.user.upper(), "arguable")
+    R.into("mod", "C:\\USERS\\%s\\APPDATA\\LOCAL\\TOOLS\\HOOK.DLL" % R.user.upper())
+
+
+@plant("user:mixed-case", "user", "the user's folder in letters of mixed case", 0.3, cased)
 def _(R):
     mixed = "".join(c.upper() if i % 2 else c.lower() for i, c in enumerate(R.user))
     R.hide("user:1", "user", mixed)
@@ -801,13 +869,12 @@ def _(R):
 
 @plant("user:unix-home", "user", "/home/NAME/, also behind a Windows path", 0.25, plain)
 def _(R):
-    R.into(R.pick(["lib", "path"]), R.pick(["/home/%s/.local/lib", "Z:\\home\\%s\\tools", "\\\\?\\C:\\Users\\%s\\bin"]) % R.user)
+    R.into(R.pick(["lib", "path"]),
+           R.pick(["/home/%s/.local/lib", "Z:\\home\\%s\\tools", "\\\\?\\C:\\Users\\%s\\bin"]) % R.user)
 
 
 @plant("user:forward-slashes", "user", "the user's folder with slashes in a library path", 0.35)
 def _(R):
-    if R.usertype == "ordinary" and R.user == "Public":
-        R.user = "Public"
     R.into("lib", R.userpath("AppData/Roaming/Velkor/plugins", "/"))
 
 
@@ -859,32 +926,44 @@ def _(R):
 
 @plant("user:owner", "user", "the registered owner's full name", 0.75)
 def _(R):
-    R.ownertext = R.owner
+    if R.ownertext not in ("", "Windows User"):
+        R.into("mail", R.owner)
+    else:
+        R.ownertext = R.owner
     if R.owner == R.user:
         R.hide("user:1", "user", R.owner)
     else:
         R.hide("user:owner", "user", R.owner, "may share the alias of user:1")
 
 
-@plant("user:owner-broken-letters", "user", "the registered owner with letters lost in reading", 0.5,
+@plant("user:owner-broken-letters", "user", "the registered owner with letters lost in reading", 0.6,
        lambda R: R.usertype == "umlaut")
 def _(R):
-    R.ownertext = re.sub("[^ -~]", "\ufffd", R.first + " " + R.surname)
-    R.hide("user:owner-broken", "user", R.ownertext, "may share the alias of user:1")
+    broken = re.sub("[^ -~]", "\ufffd", R.first + " " + R.surname)
+    if R.ownertext not in ("", "Windows User"):
+        R.into("mail", "From: " + broken)
+    else:
+        R.ownertext = broken
+    R.hide("user:owner-broken", "user", broken, "may share the alias of user:1")
 
 
 @plant("user:owner-part", "user", "the owner's family name in a path", 0.35, lambda R: R.usertype != "umlaut")
 def _(R):
-    R.ownertext = R.first + " " + R.surname
-    R.hide("user:owner" if R.owner != R.user else "user:1", "user", R.ownertext, "may share the alias of user:1")
-    R.hide("user:surname", "user", R.surname, "may share the alias of any user")
+    if R.ownertext not in ("", "Windows User"):
+        R.into("mail", R.first + " " + R.surname)
+    else:
+        R.ownertext = R.first + " " + R.surname
+    R.hide("user:owner" if R.owner != R.user else "user:1", "user", R.first + " " + R.surname,
+           "may share the alias of user:1")
+    R.hide("user:1" if R.surname.casefold() == R.user.casefold() else "user:surname", "user", R.surname,
+           "may share the alias of any user")
     R.into(R.pick(PLACES), "D:\\Daten\\%s\\Velkor" % R.pick([R.surname, R.surname.upper(), R.surname.lower()]))
     R.into("mod", "E:\\%s\\tools\\vkview.dll" % R.surname)
 
 
 @plant("user:signature", "user", "the person's name below a mail around the report", 0.35)
 def _(R):
-    R.ownertext = R.owner
+    R.ownertext = R.owner if R.ownertext in ("", "Windows User") else R.ownertext
     R.before.append(("Dear support, the program stops when I open a project. The report is below.", "k"))
     R.after.append((R.pick(["Kind regards,", "Mit freundlichen Grüßen", "Cordialement,"]), "k"))
     R.into("after", R.owner)
@@ -928,6 +1007,9 @@ def _(R):
 
 @plant("user:folder-elsewhere", "user", "the folders of the shell on another drive", 0.25, plain)
 def _(R):
+    if "PERSONAL" in R.csidl:
+        R.into("lib", "D:/Profile/%s/Eigene Dateien" % R.user)
+        return
     R.csidl["PERSONAL"] = "D:\\Profile\\%s\\Eigene Dateien" % R.user
 
 
@@ -942,7 +1024,8 @@ def _(R):
 
 @plant("user:second", "user", "a second user of the machine", 0.35)
 def _(R):
-    other = R.pick(SURNAME[0]).lower() + R.pick(["ulf", "ilda", "erich", "ahild"]) + R.pick(["", ".adm", "-x", " junior"])
+    other = R.pick(SURNAME[0]).lower() + R.pick(["ulf", "ilda", "erich", "ahild"]) + R.pick(["", ".adm", "-x",
+                                                                                             " junior"])
     R.hide("user:second", "user", other)
     R.into("path", "C:\\Users\\%s\\AppData\\Local\\Programs\\Git\\bin" % other)
     R.into("mod", "c:\\users\\%s\\Desktop\\hook.dll" % other)
@@ -953,7 +1036,8 @@ def _(R):
     R.into(R.pick(PLACES), "C:\\Users\\%s%s\\AppData\\Local\\Velkor" % (R.user, R.pick([".000", "." + "TEMP", "_old"])))
 
 
-@plant("user:decomposed", "user", "the name with combining marks instead of umlauts", 0.4, lambda R: R.usertype == "umlaut")
+@plant("user:decomposed", "user", "the name with combining marks instead of umlauts", 0.6,
+       lambda R: R.usertype == "umlaut")
 def _(R):
     import unicodedata
     name = unicodedata.normalize("NFD", R.user)
@@ -961,7 +1045,7 @@ def _(R):
     R.into(R.pick(PLACES), "C:\\Users\\%s\\Documents\\Velkor" % name)
 
 
-@plant("user:wrong-encoding", "user", "the name's UTF-8 read as Latin-1 (JÃ¶rn)", 0.4, lambda R: R.usertype == "umlaut")
+@plant("user:wrong-encoding", "user", "the name's UTF-8 read as Latin-1 (JÃ¶rn)", 0.6, lambda R: R.usertype == "umlaut")
 def _(R):
     name = R.user.encode("utf-8").decode("cp1252", "replace")
     if "\ufffd" in name:
@@ -974,12 +1058,12 @@ def _(R):
 
 @plant("user:owner-address", "user", "a mail address as registered owner", 0.08)
 def _(R):
+    address = "%s%d@%s.example" % (R.pick(SURNAME[0]).lower(), R.rng.randrange(100, 999), R.orgword.lower())
+    R.hide("user:owner-address", "user", address)
     if R.ownertext in ("", "Windows User"):
-        R.ownertext = "%s@%s.example" % (R.pick(SURNAME[0]).lower() + str(R.rng.randrange(100, 999)), R.orgword.lower())
-        R.hide("user:owner-address", "user", R.ownertext)
+        R.ownertext = address
     else:
-        R.hide("user:owner-address", "user", R.surname.lower() + "77@post.invalid")
-        R.into("mail", R.surname.lower() + "77@post.invalid")
+        R.into("mail", "Answer to " + address)
 
 
 @plant("user:opengl-path", "user", "the path of an OpenGL driver in the user's folder", 0.2, plain)
@@ -1002,7 +1086,27 @@ def _(R):
     R.env.append(("=C:", R.home + "\\Desktop", "d"))
 
 
+@plant("user:joined", "user", "the name joined to other words by _ - or .", 0.25, plain)
+def _(R):
+    R.into(R.pick(["mod", "lib", "path", "args"]), R.pick([
+        "D:\\Backup\\q9_%s.dll", "C:\\Velkor\\%s-settings", "C:\\Temp\\vk.%s.cache", "E:\\%s_alt\\bin"]) % R.user)
+
+
+@plant("user:punctuation", "user", "the name between marks in the text around the report", 0.25, plain)
+def _(R):
+    R.into("mail", R.pick(["Reported by <%s>.", "Account: '%s'", "(%s)", "user=%s;", "%s: it does not start",
+                           "|%s|"]) % R.user)
+
+
 # --- hosts
+@plant("host:mail-header", "host", "host and address in the head of a mail", 0.25)
+def _(R):
+    name, ip = "MX-" + R.pick(SURNAME[0]).upper() + R.caps(3), "198.51.100." + str(R.rng.randrange(100, 250))
+    R.hide("host:mail", "host", name)
+    R.hide("ip:mail", "ip", ip)
+    R.into("before", "Received: from %s ([%s]) by mx.invalid; Mon, 6 Jan 2025 09:12:44 +0100" % (name, ip))
+
+
 @plant("host:name", "host", "the host's names, upper case as NetBIOS name", 1, lambda R: R.plainhost)
 def _(R):
     if R.usertype == "equal":
@@ -1016,7 +1120,9 @@ def _(R):
 @plant("host:ordinary", "host", "a host named by an ordinary word", 1, lambda R: not R.plainhost)
 def _(R):
     R.hide("host:1", "host", lab("NetBios name:") + R.netbios)
+    R.hide("host:1", "host", lab("Physical NetBios name:") + R.netbios)
     R.hide("host:1", "host", lab("hostname") + R.host)
+    R.hide("host:1", "host", lab("Physical hostname") + R.host)
     R.hide("host:1", "host", lab("Local host name:") + R.host)
     R.hide("host:1", "host", "COMPUTERNAME=" + R.netbios)
 
@@ -1033,7 +1139,8 @@ def _(R):
 def _(R):
     form = R.pick([R.host.lower(), R.host.swapcase(), R.host.title()])
     R.hide("host:1", "host", form)
-    R.into(R.pick(["lib", "path", "mail", "args"]), R.pick(["\\\\%s\\C$\\Tools", "http://%s:8080/status", "//%s/tools"]) % form)
+    R.into(R.pick(["lib", "path", "mail", "args"]), R.pick(["\\\\%s\\C$\\Tools", "http://%s:8080/status",
+                                                            "//%s/tools"]) % form)
 
 
 @plant("host:full-name", "host", "the host's fully qualified name", 0.4, lambda R: R.plainhost and R.indomain)
@@ -1114,7 +1221,8 @@ def _(R):
     R.env.append(("USERDOMAIN_ROAMINGPROFILE", R.netbios, "d"))
 
 
-@plant("host:in-label", "host", "the host's name as the label of a drive", 0.2, lambda R: R.plainhost and R.usertype != "equal")
+@plant("host:in-label", "host", "the host's name as the label of a drive", 0.2,
+       lambda R: R.plainhost and R.usertype != "equal")
 def _(R):
     R.drives.append(("fixed drive          ", "NTFS", R.host + "_D", "d"))
     R.hide(R.number("label"), "label", R.host + "_D")
@@ -1123,7 +1231,7 @@ def _(R):
 @plant("host:address-name", "host", "a host named by its address (ip-192-0-2-57)", 0.25, net)
 def _(R):
     name = "ip-" + R.ip4.replace(".", "-")
-    R.hide("host:address", "host", R.ip4.replace(".", "-"), "may be taken as an address")
+    R.hide("host:address", "host", name, "may be taken as an address")
     R.into(R.pick(["lib", "path", "mail"]), "\\\\%s.%s\\c$" % (name, R.domain))
     R.hide("domain:1", "domain", R.domain)
 
@@ -1212,22 +1320,24 @@ def _(R):
 def _(R):
     s = "S" + R.text("0123456789", 2) + R.caps(3) + "0" + R.text("0123456789", 7) + "X"
     R.hide(R.number("serial"), "serial", s)
-    R.device("SCSI", "Disk&Ven_Samsung&Prod_SSD_860_EVO", "Samsung SSD 860 EVO 500GB " + s, "SCSI\\DiskSamsung_SSD_860_EVO_500GB_" + s)
+    R.device(s, "SCSI", "Disk&Ven_Samsung&Prod_SSD_860_EVO", "Samsung SSD 860 EVO 500GB " + s,
+             "SCSI\\DiskSamsung_SSD_860_EVO_500GB_" + s)
 
 
 @plant("serial:labelled", "serial", "a labelled serial number in the name of a disk", 0.4)
 def _(R):
     s = R.text("0123456789ABCDEF", 12)
     R.hide(R.number("serial"), "serial", s)
-    R.device("USBSTOR", "Disk&Ven_Intenso&Prod_Rainbow_Line&Rev_8.07", "Intenso Rainbow Line %s%s" % (
-        R.pick(["S/N: ", "SN:", "Serial Number: ", "serial no. ", "SerNo="]), s), "USBSTOR\\DiskIntenso_Rainbow_Line____8.07_" + s)
+    R.device(s, "USBSTOR", "Disk&Ven_Intenso&Prod_Rainbow_Line&Rev_8.07", "Intenso Rainbow Line %s%s" % (
+        R.pick(["S/N: ", "SN:", "Serial Number: ", "serial no. ",
+                "SerNo="]), s), "USBSTOR\\DiskIntenso_Rainbow_Line____8.07_" + s)
 
 
 @plant("serial:hardware-id", "serial", "a serial number in hardware id and friendly name", 0.35)
 def _(R):
     s = "WD-WCC6Y" + R.text("0123456789", 7)
     R.hide(R.number("serial"), "serial", s)
-    R.device("IDE", "DiskWDC_WD10EZEX-08WN4A0____________________01.01A01", "WDC WD10EZEX-08WN4A0 (%s)" % s,
+    R.device(s, "IDE", "DiskWDC_WD10EZEX-08WN4A0____________________01.01A01", "WDC WD10EZEX-08WN4A0 (%s)" % s,
              "IDE\\DiskWDC_WD10EZEX-08WN4A0_" + s)
 
 
@@ -1235,8 +1345,8 @@ def _(R):
 def _(R):
     s = "4C5300010" + R.text("0123456789", 11)
     R.hide(R.number("serial"), "serial", s)
-    R.device("USBSTOR", "Disk&Ven_SanDisk&Prod_Cruzer&Rev_1.26&SN_" + s, "SanDisk Cruzer USB Device (SN %s)" % s,
-             "USBSTOR\\DiskSanDisk_Cruzer__________1.26", True)
+    R.device(s, "USBSTOR", "Disk&Ven_SanDisk&Prod_Cruzer&Rev_1.26&SN_" + s, "SanDisk Cruzer USB Device (SN %s)" % s,
+             "USBSTOR\\DiskSanDisk_Cruzer__________1.26")
 
 
 @plant("serial:two-devices", "serial", "two devices of one model with different serial numbers", 0.2)
@@ -1244,7 +1354,8 @@ def _(R):
     for _ in range(2):
         s = "Z1D" + R.caps(2) + R.text("0123456789", 5)
         R.hide(R.number("serial"), "serial", s)
-        R.device("SCSI", "Disk&Ven_ATA&Prod_ST2000DM001", "ATA ST2000DM001-1CH1 Serial " + s, "SCSI\\DiskATA_____ST2000DM001-1CH1 SN=" + s)
+        R.device(s, "SCSI", "Disk&Ven_ATA&Prod_ST2000DM001", "ATA ST2000DM001-1CH1 Serial " + s,
+                 "SCSI\\DiskATA_____ST2000DM001-1CH1 SN=" + s)
 
 
 @plant("serial:machine", "serial", "the machine's serial number behind its model", 0.3)
@@ -1305,10 +1416,29 @@ def _(R):
     R.names.append("Ethernet " + "-".join(R.mac))
 
 
-@plant("ip:v4", "ip", "the IPv4 address with its broadcast address", 1, net)
+@plant("organisation:interface", "organisation", "the organisation in the name of an interface", 0.2,
+       lambda R: R.net and bool(R.orgtext))
+def _(R):
+    R.names.append("VPN " + R.org)
+
+
+@plant("organisation:driver", "organisation", "the organisation as provider of a driver", 0.2, has_org)
+def _(R):
+    R.drivers.append([("   Driver Description: Messkarte PCI", "k"), ("   Driver Version:     2.0.0.14", "k"),
+                      ("   Provider Name:      " + R.org, "d"), ("   Matching Device ID: PCI\\VEN_10B5&DEV_9050", "k")])
+
+
+@plant("user:interface", "user", "the user in the name of an interface", 0.2, plainnet)
+def _(R):
+    R.names.append("Hotspot (%s)" % R.user)
+
+
+@plant("ip:v4", "ip", "the IPv4 address with its broadcast address, gateway and DHCP server", 1, net)
 def _(R):
     R.hide("ip:1", "ip", R.ip4)
     R.hide("ip:broadcast", "ip", R.v4net + "255")
+    R.hide("ip:gateway", "ip", "Gateway: " + R.v4net + "1,")
+    R.hide("ip:dhcp", "ip", "DHCP server: " + R.v4net + "2,")
 
 
 @plant("ip:link-local", "ip", "the link-local address with its zone", 1, net)
@@ -1319,14 +1449,15 @@ def _(R):
 @plant("ip:gateways", "ip", "several gateways", 0.5, net)
 def _(R):
     R.gateways = R.pick([2, 3])
+    R.unhide("Gateway: " + R.v4net + "1,")
+    R.hide("ip:gateway", "ip", "Gateway 1: " + R.v4net + "1,")
     for n in (254, 253)[:R.gateways - 1]:
         R.hide("ip:gateway-%d" % n, "ip", R.v4net + str(n))
 
 
-@plant("ip:servers", "ip", "the servers of DHCP and WINS", 0.5, net)
+@plant("ip:servers", "ip", "the servers of WINS", 0.5, net)
 def _(R):
     R.wins = 1
-    R.hide("ip:dhcp", "ip", "DHCP server: " + R.v4net + "2")
     R.hide("ip:wins-1", "ip", R.v4net + "10,")
     R.hide("ip:wins-2", "ip", R.v4net + "11,")
 
@@ -1371,7 +1502,14 @@ def v4(ident, sentence, form, p=0.22):
 v4("ip:address", "the IPv4 address in an address of the web", lambda R: pair(R.ip4, "http://%s/velkor/"))
 v4("ip:port", "the IPv4 address with a port", lambda R: pair(R.ip4, "tcp/%s:5025"))
 v4("ip:network-path", "the IPv4 address as server of a network path", lambda R: pair(R.ip4, "\\\\%s\\apps"))
-v4("ip:hyphens", "the IPv4 address with hyphens", lambda R: pair(R.ip4.replace(".", "-"), "host-%s.dyn.invalid"))
+
+
+@plant("ip:hyphens", "ip", "the IPv4 address with hyphens in a name", 0.25, net)
+def _(R):
+    R.hide("ip:hyphens", "ip", R.ip4.replace(".", "-"), "may have the alias of ip:1 or of a host")
+    R.into(R.pick(["mail", "args", "lib"]), "host-%s.dyn.invalid" % R.ip4.replace(".", "-"))
+
+
 v4("ip:reverse", "the IPv4 address as a name for reverse look-up", lambda R: pair(
     ".".join(reversed(R.ip4.split("."))), "%s.in-addr.arpa"))
 v4("ip:mapped", "the IPv4 address mapped into IPv6", lambda R: pair(R.ip4, "route/::ffff:%s"))
@@ -1389,10 +1527,12 @@ def _(R):
 
 @plant("ip:like-a-version", "ip", "an address that begins as the version of a driver, which stays", 0.2, net)
 def _(R):
-    R.drivers.append([("   Driver Description: Intel(R) HD Graphics 4600", "k"), ("   Driver Version:     10.18.10.4252", "k"),
+    R.drivers.append([("   Driver Description: Intel(R) HD Graphics 4600", "k"),
+                      ("   Driver Version:     10.18.10.4252", "k"),
                       ("   Provider Name:      Intel Corporation", "k")])
-    ip = "10.18.10.%d" % R.rng.randrange(43, 99)
-    R.hide("ip:version-like", "ip", ip)
+    ip = "10.18.10.%d" % R.pick([42, R.rng.randrange(43, 99)])
+    R.hide("ip:version-like", "ip", ip + (" , 255" if ip.endswith(".42") else ""))
+    R.hide("ip:version-like-broadcast", "ip", "10.18.10.255")
     R.interfaces.append("%s , 255.255.255.0 , 10.18.10.255" % ip)
 
 
@@ -1413,7 +1553,8 @@ def _(R):
 # --- printers, labels, shares, folders
 @plant("printer:room", "printer", "a printer named after its place", 0.5)
 def _(R):
-    name = R.pick(["Empfang Haus 7", "Kopierer Labor Ost", "Buchhaltung Farbe", "3rd floor west wing", "Плоттер Цех 4"]) + \
+    name = R.pick(["Empfang Haus 7", "Kopierer Labor Ost", "Buchhaltung Farbe", "3rd floor west wing",
+                   "Плоттер Цех 4"]) + \
         " " + R.caps(3)
     R.hide(R.number("printer"), "printer", name)
     R.printers.append((name, "d"))
@@ -1475,7 +1616,10 @@ def _(R):
     share = "\\\\%s\\%s" % (R.servers["file"], "privat%d$" % R.rng.randrange(10, 99))
     R.hide(R.number("share"), "share", share)
     R.hide("host:file", "host", R.servers["file"])
-    R.csidl["PERSONAL"] = share + "\\Documents"
+    if "PERSONAL" in R.csidl:
+        R.into("mod", share + "\\Documents\\hook.dll")
+    else:
+        R.csidl["PERSONAL"] = share + "\\Documents"
 
 
 def folder(ident, sentence, where, rest, p=0.3):
@@ -1516,20 +1660,23 @@ def fixed(form, n, prefix="", letters=None):
 HEX = "0123456789abcdef"
 ANY = ["args", "mail", "env", "lib"]
 TEXT = ["args", "mail", "env"]
-secret("secret:address-password", "a password in an address", fixed("https://deploy:%s@packages.invalid/simple", 14, "Pw-"),
+secret("secret:address-password", "a password in an address", fixed("https://deploy:%s@packages.invalid/simple", 14,
+                                                                    "Pw-"),
        ANY + ["path"], 0.3, "PIP_INDEX")
 secret("secret:address-token", "a token as the user of an address", fixed("https://%s@git.invalid/tools.git", 32), TEXT)
 secret("secret:connection-string", "a password in a connection string",
        fixed("Server=db;Database=vk;User Id=vkapp;Password=%s;Encrypt=yes", 12, "Q!"), TEXT, 0.25, "VK_DATABASE")
 secret("secret:connection-string-short", "a password as Pwd= in a connection string",
        fixed("Driver={SQL Server};Uid=vkapp;Pwd=%s;", 12), TEXT)
-secret("secret:cloud-key-id", "a key id of a cloud", fixed("%s", 16, "AK" + "IA", "ABCDEFGHJKLMNPQRSTUVWXYZ234567"), ANY, 0.2,
+secret("secret:cloud-key-id", "a key id of a cloud", fixed("%s", 16, "AK" + "IA", "ABCDEFGHJKLMNPQRSTUVWXYZ234567"),
+       ANY, 0.2,
        "AWS_ACCESS_KEY_ID")
 secret("secret:cloud-key", "a secret key of a cloud", fixed("aws_secret_access_key=%s", 40), TEXT, 0.2)
 secret("secret:github", "a token of GitHub", fixed("%s", 36, "gh" + "p_"), ANY, 0.2, "GITHUB_TOKEN")
 secret("secret:github-fine", "a token of GitHub in the long form", fixed("%s", 59, "github" + "_pat_" + "11A"), ANY)
 secret("secret:gitlab", "a token of GitLab", fixed("%s", 20, "gl" + "pat-"), ANY + ["path"], 0.2, "CI_JOB_TOKEN")
-secret("secret:slack", "a token of Slack", fixed("%s", 30, "xo" + "xb-2", "0123456789abcdefghijkm"), ANY, 0.2, "SLACK_TOKEN")
+secret("secret:slack", "a token of Slack", fixed("%s", 30, "xo" + "xb-2", "0123456789abcdefghijkm"), ANY, 0.2,
+       "SLACK_TOKEN")
 secret("secret:google", "an API key of Google", fixed("https://maps.invalid/api/js?key=%s", 35, "AI" + "za"), ANY)
 secret("secret:bearer", "an authorisation header with a bearer", fixed("Authorization: Bearer %s", 40), TEXT, 0.25)
 secret("secret:basic", "an authorisation header with name and password", fixed("Authorization: Basic %s==", 30), TEXT)
@@ -1544,14 +1691,18 @@ secret("secret:account-key", "an account's key in a connection string",
 secret("secret:option", "a password as option of a command", fixed("--password=%s", 12, "Zx#"), TEXT, 0.3)
 secret("secret:option-blank", "a password behind an option and a blank", fixed("--password %s", 12, "Yk+"), TEXT)
 secret("secret:option-slash", "a password as option with a slash", fixed("/pass:%s", 12), TEXT, 0.25)
-secret("secret:option-quoted", "a password with blanks in quotes", fixed('/password:"%s correct horse"', 8), TEXT)
-secret("secret:proxy", "the password of a proxy", fixed("http://proxyuser:%s@proxy.invalid:3128", 12), TEXT, 0.3, "HTTPS_PROXY")
-secret("secret:percent-coded", "a percent-coded password in an address", fixed("ftp://vk:%s%%40%%21@ftp.invalid/in", 12), TEXT)
+secret("secret:option-quoted", "a password with blanks in quotes", fixed('/password:"correct horse %s"', 8), TEXT)
+secret("secret:proxy", "the password of a proxy", fixed("http://proxyuser:%s@proxy.invalid:3128", 12), TEXT, 0.3,
+       "HTTPS_PROXY")
+secret("secret:percent-coded", "a percent-coded password in an address", fixed("ftp://vk:%s%%40%%21@ftp.invalid/in",
+                                                                               12), TEXT)
 secret("secret:licence-key", "a licence key behind its name",
-       lambda R: pair("-".join(R.caps(5) for _ in range(4)), R.pick(["--license=%s", "Licence key: %s", "LicenseKey=%s"])), TEXT)
+       lambda R: pair("-".join(R.caps(5) for _ in range(4)), R.pick(["--license=%s", "Licence key: %s",
+                                                                     "LicenseKey=%s"])), TEXT)
 secret("secret:mail-password", "a password told in the mail", fixed(R"Password: %s", 12, "Nn9-"), ["mail"], 0.25)
 secret("secret:environment", "a password in the environment", fixed("%s", 11, "Ee%"), ["env"], 0.3, "VK_PASSWORT")
-secret("secret:environment-base64", "a key in Base64 in the environment", fixed("%s=", 43), ["env"], 0.3, "VK_SIGNING_KEY")
+secret("secret:environment-base64", "a key in Base64 in the environment", fixed("%s=", 43), ["env"], 0.3,
+       "VK_SIGNING_KEY")
 
 
 @plant("secret:windows-key", "secret", "a product key of Windows", 0.3)
@@ -1574,13 +1725,15 @@ def _(R):
     thing, body = R.number("secret"), [b64(R, 64) for _ in range(R.rng.randrange(3, 7))] + [b64(R, 22) + "=="]
     for line in body:
         R.hide(thing, "secret", line)
-    block = "\n".join(["-----BEGIN " + kind + "PRIVATE " + "KEY-----"] + body + ["-----END " + kind + "PRIVATE " + "KEY-----"])
+    name = kind + "PRIVATE " + "KEY-----"
+    block = "\n".join(["-----BEGIN " + name] + body + ["-----END " + name])
     R.into(R.pick(["env", "mail"]), block, "TLS_SCHLUESSEL")
 
 
 def prepare(R):
     """What the plants change."""
-    R.productid = "%s-%s-%s-AA%s" % (R.text("0123456789", 5), R.text("0123456789", 5), R.text("0123456789", 5), R.caps(3))
+    R.productid = "%s-%s-%s-AA%s" % (R.text("0123456789", 5), R.text("0123456789", 5), R.text("0123456789", 5),
+                                     R.caps(3))
     R.ownertext = "" if R.chance(0.5) else "Windows User"
     R.orgtext = R.org if R.usertype == "contained" or R.chance(0.75) else ""
     R.v6used, R.gateways, R.wins, R.more_macs = False, 1, 0, []
