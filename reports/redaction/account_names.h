@@ -10,6 +10,10 @@ namespace Reports {
 /// ("ftp://user:...@host/"), and security identifiers ("S-1-5-21-..."). \a isFree: the text is for people.
 void findAccountNames(std::string_view text, bool isFree, Findings &findings);
 
+/// Appends what mails say: the host after "Received: from", the name in "From: Name <...>", and lines that are a person's
+/// name: below "Kind regards," and lines of two or three words with capital letters.
+void findMailNames(std::string_view text, Findings &findings);
+
 /// "DOMAIN\user", if one of the two turns out to be known.
 struct AccountPair
 {
