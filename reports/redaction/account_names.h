@@ -10,7 +10,7 @@ namespace Reports {
 /// ("ftp://user:...@host/"), and security identifiers ("S-1-5-21-..."). \a isFree: the text is for people.
 void findAccountNames(std::string_view text, bool isFree, Findings &findings);
 
-/// Appends what mails say: the host after "Received: from", the name in "From: Name <...>", and lines that are a person's
+/// Appends what mails say: the hosts after "from" and "by" in "Received:", the names in "From: Name <...>", "To:" and "Cc:", and lines that are a person's
 /// name: below "Kind regards," and lines of two or three words with capital letters.
 void findMailNames(std::string_view text, Findings &findings);
 
